@@ -1,0 +1,45 @@
+// What the game may know and ask of the machine it runs on. The application owns it.
+#pragma once
+
+#include <string>
+
+#include "engine/base/delegate.h"
+
+namespace brenix {
+
+enum class Platform { Android, IOS, OSX, Windows, WebGL, WSAPlayer };
+enum class Reachability { NotReachable, CarrierNetwork, LocalNetwork };
+
+// Its fields are read from the system once, and can be overwritten to play another device.
+struct Device {
+  Device();
+
+  static Device& Current();
+
+  // A desktop counts as the Android player.
+  Platform platform = Platform::Android;
+  // Stable on one machine, and of no use to anyone outside the game.
+  std::string identifier;
+  std::string name;
+  std::string model;
+  std::string operatingSystem;
+  int memoryMegabytes = 0;
+  // In English: "English", "French", "ChineseSimplified", "ChineseTraditional".
+  std::string systemLanguage;
+  Reachability reachability = Reachability::NotReachable;
+  bool multiTouch = true;
+
+  // Hands an address to the system's browser, through no shell. Headless, it is only logged.
+  Delegate<void(const std::string& url)> openUrl;
+
+  bool KeepsScreenAwake() const;
+  void SetKeepsScreenAwake(bool awake);
+
+  // Hands freed memory back to the system.
+  static void ReleaseFreedMemory();
+
+ private:
+  bool keepsScreenAwake_ = false;
+};
+
+}  // namespace brenix

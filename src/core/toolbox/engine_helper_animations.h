@@ -1,0 +1,35 @@
+// The part of the EngineHelper toolbox that plays the game's stock animations. Every callback may be empty.
+#pragma once
+
+#include <vector>
+
+#include "core/view_animation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/sequence.h"
+
+namespace brenix::EngineHelper {
+
+// Common pops in and Fade fades out; every other kind only calls back.
+void PlayViewAnimation(LayoutRect& trans, Tween::Callback onAnimationFinished, ViewAnimantion animationType,
+                       float delay = 0);
+
+// Flies each target along an arc of its own, the later ones a little slower, and hides it on arrival. The last arrival
+// calls `onFinished` and each of the others `onOneFinished`.
+void FlyCurve(const std::vector<Transform*>& targets, Vec3 startPos, Vec3 destination, float duration,
+              Tween::Callback onOneFinished, Tween::Callback onFinished);
+void ChildrenFlyCurve(Transform& target, Vec3 startPos, Vec3 destination, float duration, Tween::Callback onOneFinished,
+                      Tween::Callback onFinished);
+// Shows the target for the length of its flight.
+void MoveItemTo(Transform& target, Vec3 startPosition, Vec3 endPosition, float duration, Tween::Callback onFinished);
+void ShakeUIItem(Transform& target, float xStrength, float yStrength, float duration, int vibrato);
+void FadeAlpha(SceneObject& target, float endValue, float startValue, float duration, Tween::Callback onFinished);
+// Does nothing to an object that is tweening already.
+void PlayPopAnimation(SceneObject& target, float duration);
+
+// Restarts every other tween of the game as well. All move-ups share one close callback, the latest, and the first to
+// arrive uses it up.
+SequencePtr SetAnimMoveUp(SceneObject& obj, float off, float delay, float time, Tween::Callback closeFun);
+// The slot of that callback.
+Tween::Callback& CloseFun();
+
+}  // namespace brenix::EngineHelper

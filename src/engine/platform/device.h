@@ -8,6 +8,7 @@
 namespace brenix {
 
 enum class Platform { Android, IOS, OSX, Windows, WebGL, WSAPlayer };
+enum class DeviceType { Handheld, Desktop };
 enum class Reachability { NotReachable, CarrierNetwork, LocalNetwork };
 
 // Its fields are read from the system once, and can be overwritten to play another device.
@@ -18,6 +19,7 @@ struct Device {
 
   // A desktop counts as the Android player.
   Platform platform = Platform::Android;
+  DeviceType type = DeviceType::Desktop;
   // Stable on one machine, and of no use to anyone outside the game.
   std::string identifier;
   std::string name;

@@ -17,8 +17,6 @@
 namespace brenix {
 namespace {
 
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 // FreeType counts 64 to a pixel in outlines and 65536 to 1 in matrices.
 constexpr int kOutlineUnit = 64;
 constexpr FT_Fixed kMatrixUnit = 0x10000;
@@ -119,7 +117,8 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Default() {
   auto& font = Shared<DefaultFont>().font;
   if (!IfAlive(font)) {
-    auto file = ReadFile(kSystemFont);
+    auto file = ReadFile(PackageFolder() + "/" + kPackageFile);
+    if (!file) file = ReadFile(kSystemFile);
     font = file ? std::make_shared<Font>(std::move(*file)) : nullptr;
   }
   return font;

@@ -23,12 +23,16 @@ struct ShapedGlyph {
 
 class Font : public Asset {
  public:
+  // The default font: where the packer finds it, and its name in a package.
+  static constexpr const char* kSystemFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  static constexpr const char* kPackageFile = "default.font";
+
   // From the bytes of a TrueType or OpenType file; throws when they are neither.
   explicit Font(std::string file);
   ~Font() override;
 
-  // What a label without a font of its own uses. Until one is set it is the system's copy of the font that packages
-  // carry, and null when that is not installed.
+  // What a label without a font of its own uses. Until one is set it is the package's, else the system's copy of
+  // that, else null.
   static std::shared_ptr<Font> Default();
   static void SetDefault(std::shared_ptr<Font> font);
 

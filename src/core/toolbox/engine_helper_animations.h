@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/callbacks.h"
 #include "core/view_animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/sequence.h"
@@ -10,26 +11,26 @@
 namespace brenix::EngineHelper {
 
 // Common pops in and Fade fades out; every other kind only calls back.
-void PlayViewAnimation(LayoutRect& trans, Tween::Callback onAnimationFinished, ViewAnimantion animationType,
+void PlayViewAnimation(LayoutRect& trans, ActionDelegate onAnimationFinished, ViewAnimantion animationType,
                        float delay = 0);
 
 // Flies each target along an arc of its own, the later ones a little slower, and hides it on arrival. The last arrival
 // calls `onFinished` and each of the others `onOneFinished`.
 void FlyCurve(const std::vector<Transform*>& targets, Vec3 startPos, Vec3 destination, float duration,
-              Tween::Callback onOneFinished, Tween::Callback onFinished);
-void ChildrenFlyCurve(Transform& target, Vec3 startPos, Vec3 destination, float duration, Tween::Callback onOneFinished,
-                      Tween::Callback onFinished);
+              ActionDelegate onOneFinished, ActionDelegate onFinished);
+void ChildrenFlyCurve(Transform& target, Vec3 startPos, Vec3 destination, float duration, ActionDelegate onOneFinished,
+                      ActionDelegate onFinished);
 // Shows the target for the length of its flight.
-void MoveItemTo(Transform& target, Vec3 startPosition, Vec3 endPosition, float duration, Tween::Callback onFinished);
+void MoveItemTo(Transform& target, Vec3 startPosition, Vec3 endPosition, float duration, ActionDelegate onFinished);
 void ShakeUIItem(Transform& target, float xStrength, float yStrength, float duration, int vibrato);
-void FadeAlpha(SceneObject& target, float endValue, float startValue, float duration, Tween::Callback onFinished);
+void FadeAlpha(SceneObject& target, float endValue, float startValue, float duration, ActionDelegate onFinished);
 // Does nothing to an object that is tweening already.
 void PlayPopAnimation(SceneObject& target, float duration);
 
 // Restarts every other tween of the game as well. All move-ups share one close callback, the latest, and the first to
 // arrive uses it up.
-SequencePtr SetAnimMoveUp(SceneObject& obj, float off, float delay, float time, Tween::Callback closeFun);
+SequencePtr SetAnimMoveUp(SceneObject& obj, float off, float delay, float time, ActionDelegate closeFun);
 // The slot of that callback.
-Tween::Callback& CloseFun();
+ActionDelegate& CloseFun();
 
 }  // namespace brenix::EngineHelper

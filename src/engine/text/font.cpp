@@ -21,7 +21,6 @@ namespace {
 constexpr int kOutlineUnit = 64;
 constexpr FT_Fixed kMatrixUnit = 0x10000;
 constexpr FT_Matrix kItalicSlant = {kMatrixUnit, kMatrixUnit / 5, 0, kMatrixUnit};
-constexpr float kBoldThickening = 0.035f;
 
 // A ligature would leave a character without a quad of its own.
 constexpr hb_feature_t kNoLigatures[] = {

@@ -23,6 +23,9 @@ struct ShapedGlyph {
 
 class Font : public Asset {
  public:
+  // How much wider a bold glyph is, as a fraction of the font size.
+  static constexpr float kBoldThickening = 0.035f;
+
   // The default font: where the packer finds it, and its name in a package.
   static constexpr const char* kSystemFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   static constexpr const char* kPackageFile = "default.font";

@@ -43,7 +43,8 @@ void Measure(Characters characters, const Font& font) {
       character.advance = kTabWidth * character.style.size;
     } else if (u_charType(static_cast<UChar32>(character.code)) != U_CONTROL_CHAR) {
       character.glyph = glyph;
-      character.advance = glyph.advance * character.style.size;
+      const float thickening = character.style.bold && glyph.advance > 0 ? Font::kBoldThickening : 0;
+      character.advance = (glyph.advance + thickening) * character.style.size;
     }
   }
 }

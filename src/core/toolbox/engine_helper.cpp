@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/upcalls.h"
+#include "engine/base/direction.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr std::string_view kCloneSuffix = "(Clone)";
 constexpr float kFullChannel = 255;
 constexpr float kSmallestSliderFall = 0.02f;
+constexpr Vec3 kRight{1, 0, 0};
+constexpr Vec3 kUp{0, 1, 0};
 
 bool Matches(std::string_view candidate, std::string_view name, bool contain) {
   if (contain) return candidate.find(name) != std::string_view::npos;
@@ -126,6 +131,14 @@ void SetAnchoredPosition3D(LayoutRect& rect, Vec3 position) {
   rect.SetLocalPosition({Vec2(rect.LocalPosition()), position.z});
   rect.SetAnchoredPosition(position);
 }
+
+Vec3 Right(const Transform& transform) { return transform.Rotation() * kRight; }
+
+void SetRight(Transform& transform, Vec3 direction) { transform.SetRotation(RotationBetween(kRight, direction)); }
+
+Vec3 Up(const Transform& transform) { return transform.Rotation() * kUp; }
+
+void SetUp(Transform& transform, Vec3 direction) { transform.SetRotation(RotationBetween(kUp, direction)); }
 
 void SetTextColor(SceneObject& obj, float x, float y, float z) {
   RequireComponent<StyledText>(obj).SetColor(FromChannels(x, y, z));

@@ -63,6 +63,11 @@ void SetRawImageUVRect(RawImage& image, float x, float y);
 
 Vec3 AnchoredPosition3D(const LayoutRect& rect);
 void SetAnchoredPosition3D(LayoutRect& rect, Vec3 position);
+// The object's axes in the world. Setting one turns the object.
+Vec3 Right(const Transform& transform);
+void SetRight(Transform& transform, Vec3 direction);
+Vec3 Up(const Transform& transform);
+void SetUp(Transform& transform, Vec3 direction);
 
 // Channels run from 0 to 255.
 void SetTextColor(SceneObject& obj, float x, float y, float z);

@@ -44,7 +44,7 @@ class Tween : public Object {
   void Complete(bool withCallbacks = true);
   void Kill(bool completeFirst = false);
 
-  bool IsAlive() const { return alive_; }
+  bool HasEnded() const { return !alive_; }
   bool IsPlaying() const;
   // In seconds, with all loops and without the delay.
   double Duration() const;

@@ -81,6 +81,7 @@ void LayoutRect::Refresh() {
   ++Owner().GetScene().placementVersion_;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->Layout().Refresh();
   Owner().Notify(&Component::OnRectChanged);
+  if (parent_) parent_->Owner().Notify(&Component::OnChildrenChanged);
 }
 
 }  // namespace brenix

@@ -57,7 +57,9 @@ LayoutRect& SceneObject::GetLayoutRect() const {
 }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) RefreshActive();
+  if (std::exchange(activeSelf_, active) == active) return;
+  RefreshActive();
+  if (const Transform* parent = transform_->Parent()) parent->Owner().Notify(&Component::OnChildrenChanged);
 }
 
 void SceneObject::KeepAcrossScenes() {

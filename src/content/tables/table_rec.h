@@ -2,6 +2,7 @@
 // shares them with whoever reads one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "content/tables/text_column.h"
 #include "engine/base/object.h"
 
 namespace brenix {
@@ -41,7 +43,7 @@ class TableRec : public IResTable {
   explicit TableRec(std::string tblName) : tblName_(std::move(tblName)) {}
 
   // Replaces a column of the same name. Fails when the other columns have another length.
-  void AssignCol(const std::string& colName, Cells items);
+  void AssignCol(const std::string& colName, TextColumn items);
   // Makes a column that of the row keys. With a key in it twice, which is logged, the table has no rows.
   void SetIndexCol(const std::string& colName);
 
@@ -53,18 +55,23 @@ class TableRec : public IResTable {
   std::optional<Cells> GetRow(const std::string& key, const Cells& columnNames) const override;
   std::optional<Cells> GetRowAll(const std::string& key) const override;
   Cells ColumnNames() const override;
-  bool HasKey(const std::string& key) const override { return rowByKey_.contains(key); }
+  bool HasKey(const std::string& key) const override;
   bool isLocalStr(const std::string& val) const override;
 
  private:
-  std::string Translated(const std::string& cell) const;
+  // Where the key is in `rowSlots_`, or the free slot where it would be.
+  size_t SlotOf(std::string_view key) const;
+  uint32_t RowOf(std::string_view key) const;
+  std::string Translated(std::string_view cell) const;
 
   std::string tblName_;
-  std::unordered_map<std::string, Cells> columns_;
+  std::unordered_map<std::string, TextColumn> columns_;
   // In file order, the column of row keys included.
   Cells columnNames_;
-  const Cells* indexCol_ = nullptr;
-  std::unordered_map<std::string, size_t> rowByKey_;
+  const TextColumn* indexCol_ = nullptr;
+  // A hash table of row numbers, kept sparse. A read is mostly waiting for memory, and this needs less of it than a
+  // map.
+  std::vector<uint32_t> rowSlots_;
   // Gathered when first asked for, since reading a cell does not need them.
   mutable std::optional<std::unordered_set<std::string>> localisationKeys_;
 };

@@ -44,9 +44,9 @@ void Add(zip_t* archive, const ZipEntry& entry, time_t time) {
   zip_set_file_compression(archive, index, entry.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, entry.compress ? kLevel : 0);
 }
 
-// Grows with what really arrives, since a damaged archive can claim any size.
-std::string ReadToEnd(const auto& read) {
+std::string ReadToEnd(size_t expectedSize, const auto& read) {
   std::string bytes;
+  bytes.reserve(expectedSize);
   const auto step = std::make_unique_for_overwrite<char[]>(kReadStep);
   for (zip_int64_t count; (count = read(step.get(), kReadStep)) != 0;) {
     if (count < 0) Fail("the zip archive is damaged");
@@ -66,7 +66,7 @@ std::string WriteZip(const std::vector<ZipEntry>& entries) {
   std::ignore = archive.release();
 
   if (zip_source_open(output.get()) != 0) Fail("a zip archive needs an entry");
-  return ReadToEnd([&](char* to, size_t size) { return zip_source_read(output.get(), to, size); });
+  return ReadToEnd(0, [&](char* to, size_t size) { return zip_source_read(output.get(), to, size); });
 }
 
 ZipReader::ZipReader(std::string bytes)
@@ -76,7 +76,11 @@ std::string ZipReader::Read(const std::string& name) const {
   const std::scoped_lock lock(mutex_);
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
   if (!file) Fail("the zip archive has no {}", name);
-  return ReadToEnd([&](char* to, size_t size) { return zip_fread(file.get(), to, size); });
+  zip_stat_t claimed{};
+  zip_stat(archive_.get(), name.c_str(), 0, &claimed);
+  // A damaged archive can claim any size.
+  const size_t expectedSize = std::min<size_t>(claimed.size, bytes_.size());
+  return ReadToEnd(expectedSize, [&](char* to, size_t size) { return zip_fread(file.get(), to, size); });
 }
 
 }  // namespace brenix

@@ -27,8 +27,14 @@ bool OpenDevice() {
   return false;
 }
 
-bool OpenSilentDevice() {
+bool OpenAudibleDevice() {
+  if (Application::Current().Settings().headless) return false;
+  if (OpenDevice()) return true;
   Log::Info("No sound device ({}): playing silently", SDL_GetError());
+  return false;
+}
+
+bool OpenSilentDevice() {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   return OpenDevice();
 }
@@ -41,7 +47,7 @@ int MixVolume(float volume) {
 
 std::shared_ptr<Mixer> Mixer::Get() { return Shared<ApplicationMixer>().mixer; }
 
-Mixer::Mixer() : open_(OpenDevice() || OpenSilentDevice()) {
+Mixer::Mixer() : open_(OpenAudibleDevice() || OpenSilentDevice()) {
   if (!open_) return;
   Mix_AllocateChannels(kChannelCount);
   // The decoders start up on first use, which would not be safe on the threads that decode clips.

@@ -1,5 +1,5 @@
 // The sound device and its voices. Clips and sources share it, so that it stays open for as long as any of them lives.
-// Where there is no device, everything plays into a silent one.
+// Headless, or with no device, everything plays into a silent one.
 #pragma once
 
 #include <array>

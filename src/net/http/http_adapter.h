@@ -14,7 +14,7 @@
 namespace brenix {
 
 class DataItem;
-struct LanHintItem;
+class LanHintItem;
 
 // For native callers that cannot wait for ever. It runs when a request has ended without a reply, once any warning is
 // gone, and is told the server's action, which has been carried out if the player confirmed it; 0 when there was none.

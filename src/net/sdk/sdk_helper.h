@@ -13,7 +13,7 @@
 namespace brenix {
 
 class JavaSide;
-struct LanHintItem;
+class LanHintItem;
 
 enum class PayFunction { GM, Kovipay, AppleIAP };
 

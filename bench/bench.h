@@ -1,0 +1,36 @@
+// Speed is judged by ratios measured in one run, so that the bounds hold on any machine. Each source file here is one
+// group: `const Bench::Group kGroup("script", Measure);`.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/base/application.h"
+
+namespace brenix::Bench {
+
+struct Group {
+  Group(const char* name, void (*measure)());
+};
+
+// Prints the figure beside its bound. One that is above it makes the program fail.
+void Report(const std::string& what, double figure, double bound);
+
+double SecondsOf(const std::function<void()>& action);
+
+// Times the two in turn, several times over, and reports the ratio of their best times.
+void Compare(const std::string& what, double bound, const std::function<void()>& subject,
+             const std::function<void()>& baseline, int rounds = 15);
+
+// The calls of operator new that this thread makes during the action.
+size_t AllocationsOf(const std::function<void()>& action);
+
+// Headless, with a manual clock and empty folders under the build folder.
+ApplicationSettings FreshSettings();
+
+std::string SourcePath(const std::string& relative);
+std::string BuildPath(const std::string& relative);
+
+}  // namespace brenix::Bench

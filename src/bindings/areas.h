@@ -1,0 +1,31 @@
+// The areas of what scripts can reach, one source file each. `engine` is the table Engine and `library` the table
+// Client.Library. Their order does not matter.
+#pragma once
+
+#include "script/binder.h"
+
+namespace brenix {
+
+// engine/
+void BindObjects(const LuaTable& engine);
+void BindScene(const LuaTable& engine);
+void BindPlatform(const LuaTable& engine);
+
+// script/
+void BindValueTypes(const LuaTable& library);
+
+// core/
+
+// content/
+
+// net/
+
+// widgets/
+
+// ui/
+
+// features/
+
+// launch/
+
+}  // namespace brenix

@@ -1,0 +1,45 @@
+#include "bindings/bindings.h"
+
+#include "bindings/areas.h"
+#include "script/lua_state.h"
+
+namespace brenix {
+namespace {
+
+LuaTable AddTable(const LuaTable& parent, std::string_view name) {
+  LuaTable table = LuaState::Current().NewTable();
+  parent.Set(name, table);
+  return table;
+}
+
+}  // namespace
+
+void InstallBindings() {
+  const LuaTable globals = LuaState::Current().Globals();
+  const LuaTable engine = AddTable(globals, "Engine");
+  const LuaTable library = AddTable(AddTable(globals, "Client"), "Library");
+
+  // engine/
+  BindObjects(engine);
+  BindScene(engine);
+  BindPlatform(engine);
+
+  // script/
+  BindValueTypes(library);
+
+  // core/
+
+  // content/
+
+  // net/
+
+  // widgets/
+
+  // ui/
+
+  // features/
+
+  // launch/
+}
+
+}  // namespace brenix

@@ -1,0 +1,45 @@
+// The Lua side of a native object: an environment whose "self" is the object, the file that ran in it, and the hooks
+// that the file defined. The object owns it, and releases it by assigning `{}`. Copies share the environment.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "script/lua_table.h"
+
+namespace brenix {
+
+class ScriptEnvironment {
+ public:
+  // No environment, so no hooks.
+  ScriptEnvironment() = default;
+  // With null, the environment has no "self".
+  explicit ScriptEnvironment(Object* self);
+  explicit ScriptEnvironment(Object& self) : ScriptEnvironment(&self) {}
+
+  // False when there is no such file. An error in the file reaches the caller.
+  bool Run(const std::string& fileName, const std::string& chunkName);
+  bool HasScript() const { return hasScript_ && *hasScript_; }
+  const LuaTable& Table() const { return table_; }
+
+  // Looked up now. Empty unless the file ran and that name holds a function.
+  template <class Signature>
+  auto Hook(std::string_view name) const {
+    using Callback = std::conditional_t<std::is_function_v<Signature>, Delegate<Signature>, Signature>;
+    return HasHook(name) ? table_.Get<Callback>(name) : Callback();
+  }
+
+  // Without such a hook, does nothing and answers the default. An error in it reaches the caller.
+  template <class R = void, class... Args>
+  R Call(std::string_view name, const Args&... args) const {
+    return Hook<R(const Args&...)>(name)(args...);
+  }
+
+  bool HasHook(std::string_view name) const;
+
+ private:
+  LuaTable table_;
+  std::shared_ptr<bool> hasScript_;
+};
+
+}  // namespace brenix

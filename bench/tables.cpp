@@ -1,6 +1,5 @@
 #include "tools/pack/tables.h"
 
-#include <filesystem>
 #include <unordered_map>
 
 #include <benchmark/benchmark.h>
@@ -36,13 +35,12 @@ std::string LargeCsv() {
 // A game whose one start table has a million cells.
 struct Game {
   Game() {
-    WriteFileAtomically(folder + "/content/Sources/Product/Tables/Constant.csv", LargeCsv());
-    BuildPackage(folder + "/content", folder + "/package", kKey);
+    WriteFileAtomically(CacheFolder() + "/content/Sources/Product/Tables/Constant.csv", LargeCsv());
+    BuildPackage(CacheFolder() + "/content", PackageFolder(), kKey);
     Shared<ContentKey>().Set(kKey);
     ResManager::instance().StartRoutine(ResManager::instance().Init());
     while (!ResManager::instance().Initialized()) application.RunFrame();
   }
-  ~Game() { std::filesystem::remove_all(folder); }
 
   std::shared_ptr<IResTable> LoadTables() {
     bool loaded = false;
@@ -52,52 +50,46 @@ struct Game {
     return ResTableContainer::instance().GetTable("Constant");
   }
 
-  const std::string folder = std::filesystem::temp_directory_path() / fmt::format("brenix-tables-{}", getpid());
-  Application application{{.packageFolder = folder + "/package", .dataFolder = folder + "/data", .manualClock = true}};
+  Application application{Bench::FreshSettings()};
 };
 
-void LoadTables(benchmark::State& state) {
-  Game game;
-  for (auto _ : state) benchmark::DoNotOptimize(game.LoadTables());
-}
-
-void DecryptAndParse(benchmark::State& state) {
+void MeasureLoading(Game& game) {
   ResRoot source;
   source.add_filenames("Constant");
   FillTable(LargeCsv(), *source.add_files());
   const std::string asset = XxteaEncrypt(source.SerializeAsString(), kKey);
-  for (auto _ : state) benchmark::DoNotOptimize(ResRoot().ParseFromString(XxteaDecrypt(asset, kKey).value()));
+  Bench::Compare(
+      "loading 1,000,000 cells / decrypting and parsing them", 3, [&] { game.LoadTables(); },
+      [&] { benchmark::DoNotOptimize(ResRoot().ParseFromString(XxteaDecrypt(asset, kKey).value())); }, 5);
 }
 
-// Rows in an order that no cache can foresee, and every column in turn.
-void ReadEverywhere(benchmark::State& state, const auto& read) {
+void MeasureReading(Game& game) {
+  // Rows in an order that no cache can foresee, and every column in turn.
   constexpr int64_t kStride = 7919;
   std::vector<std::pair<std::string, std::string>> places;
   for (int i = 0; i < kRows; ++i) places.emplace_back(RowKey(i * kStride % kRows), ColumnName(1 + i % (kColumns - 1)));
-  for (auto _ : state) {
-    for (const auto& [key, column] : places) benchmark::DoNotOptimize(read(key, column));
-  }
-}
-
-void ReadCells(benchmark::State& state) {
-  Game game;
-  const auto table = game.LoadTables();
-  ReadEverywhere(state, [&](const std::string& key, const std::string& column) { return table->Get(key, column); });
-}
-
-void BareLookups(benchmark::State& state) {
   std::unordered_map<std::string, int> rows, columns;
   for (int row = 0; row < kRows; ++row) rows[RowKey(row)] = row;
   for (int column = 1; column < kColumns; ++column) columns[ColumnName(column)] = column;
-  ReadEverywhere(state, [&](const std::string& key, const std::string& column) {
-    return rows.find(key)->second + columns.find(column)->second;
-  });
+
+  const auto table = game.LoadTables();
+  Bench::Compare(
+      "reading cells of 100,000 rows / two hash-map lookups each", 2,
+      [&] {
+        for (const auto& [key, column] : places) benchmark::DoNotOptimize(table->Get(key, column));
+      },
+      [&] {
+        for (const auto& [key, column] : places) {
+          benchmark::DoNotOptimize(rows.find(key)->second + columns.find(column)->second);
+        }
+      });
 }
 
-BENCHMARK(LoadTables)->UseRealTime();
-BENCHMARK(DecryptAndParse)->UseRealTime();
-BENCHMARK(ReadCells)->UseRealTime();
-BENCHMARK(BareLookups)->UseRealTime();
+const Bench::Group kGroup("tables", [] {
+  Game game;
+  MeasureLoading(game);
+  MeasureReading(game);
+});
 
 }  // namespace
 }  // namespace brenix

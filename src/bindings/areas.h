@@ -9,6 +9,7 @@ namespace brenix {
 // engine/
 void BindObjects(const LuaTable& engine);
 void BindScene(const LuaTable& engine);
+void BindAssets(const LuaTable& engine);
 void BindPlatform(const LuaTable& engine);
 
 // script/
@@ -17,6 +18,11 @@ void BindValueTypes(const LuaTable& library);
 // core/
 
 // content/
+void BindAssetCache(const LuaTable& library);
+void BindTables(const LuaTable& library);
+void BindLocalisation(const LuaTable& library);
+void BindAudio(const LuaTable& library);
+void BindScriptHost(const LuaTable& library);
 
 // net/
 

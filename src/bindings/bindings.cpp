@@ -22,6 +22,7 @@ void InstallBindings() {
   // engine/
   BindObjects(engine);
   BindScene(engine);
+  BindAssets(engine);
   BindPlatform(engine);
 
   // script/
@@ -30,6 +31,11 @@ void InstallBindings() {
   // core/
 
   // content/
+  BindAssetCache(library);
+  BindTables(library);
+  BindLocalisation(library);
+  BindAudio(library);
+  BindScriptHost(library);
 
   // net/
 

@@ -38,6 +38,14 @@ class LuaTable {
     });
   }
 
+  template <class T>
+  void Append(const T& value) const {
+    With([&](lua_State* lua) {
+      LuaOf<const T>::Push(lua, value);
+      lua_rawseti(lua, 1, static_cast<lua_Integer>(lua_rawlen(lua, 1)) + 1);
+    });
+  }
+
   // Makes it that sequence, in place.
   template <class T>
   void Fill(const std::vector<T>& list) const {

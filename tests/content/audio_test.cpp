@@ -13,8 +13,8 @@ class Audio : public ContentTest {
                   {"Sounds/town.wav", sound},
                   {"Sounds/battle.wav", sound},
                   {"Sounds/click.wav", sound}});
-    Lua("audio = Client.Library.AudioManager.instance  audio:InitAudios(function() ready = true end)");
-    StepUntil([this] { return !Eval("ready").IsNothing(); });
+    Run("audio = Client.Library.AudioManager.instance  audio:InitAudios(function() ready = true end)");
+    Await([this] { return !Eval("ready").IsNothing(); });
   }
 
   // The music that sounds, each with its volume in tenths, then the channels that play an effect.
@@ -32,50 +32,50 @@ class Audio : public ContentTest {
 };
 
 TEST_F(Audio, MusicCrossfadesOneChangeAfterAnother) {
-  Lua("audio:PlayBg('town', true, 0, 0.8)  audio:PlayBg('town', true, 1, 0.1)");
+  Run("audio:PlayBg('town', true, 0, 0.8)  audio:PlayBg('town', true, 1, 0.1)");
   EXPECT_EQ(Heard(), "[town 8]");
-  Lua("audio:PlayBg('battle', true, 1, 0.6)");
-  StepSeconds(0.5);
+  Run("audio:PlayBg('battle', true, 1, 0.6)");
+  RunFor(0.5);
   EXPECT_EQ(Heard(), "[battle 3][town 4]");
 
-  Lua("audio:PlayBg('town', true, 1, 1)");
-  StepSeconds(1.02);
+  Run("audio:PlayBg('town', true, 1, 1)");
+  RunFor(1.02);
   EXPECT_EQ(Heard(), "[battle 3][town 5]");
-  StepSeconds(1);
-  Lua("audio:PlayBg('missing', true, 0, 1)  assert(audio.CurBGMusic == 'missing')");
+  RunFor(1);
+  Run("audio:PlayBg('missing', true, 0, 1)  assert(audio.CurBGMusic == 'missing')");
   EXPECT_EQ(Heard(), "[town 10]");
   ExpectError("no sound with name missing");
 }
 
 TEST_F(Audio, StoppingCallsOffFadesAndDelayedSounds) {
-  Lua(R"(
+  Run(R"(
     audio:PlayBg("town", true, 0, 1)
     audio:PlayBg("battle", true, 1, 1)
     audio:PlaySoundDelay(2, "click", 0.5)
     audio:PlaySoundDelay(3, "click", 0)
   )");
   EXPECT_EQ(Heard(), "[battle 0][town 10][3]");
-  Lua("audio:HaltAll()  audio:PlaySoundDelay(3, 'click', 1)");
-  StepSeconds(0.9);
+  Run("audio:HaltAll()  audio:PlaySoundDelay(3, 'click', 1)");
+  RunFor(0.9);
   EXPECT_EQ(Heard(), "");
-  StepSeconds(0.2);
+  RunFor(0.2);
   EXPECT_EQ(Heard(), "[3]");
 }
 
 TEST_F(Audio, EachSwitchSilencesItsOwnChannels) {
-  Lua("audio:PlayBg('town', true, 0, 1)  audio:PlayUI('click')  audio:PlaySound(0, 'click')");
-  EXPECT_TRUE(Logged("can't play sound in bgchannel"));
-  Lua("assert(not pcall(audio.PlaySound, audio, 4, 'click'))");
-  Lua("audio.SoundEnabled = false  audio:PlaySound(2, 'click')");
+  Run("audio:PlayBg('town', true, 0, 1)  audio:PlayUI('click')  audio:PlaySound(0, 'click')");
+  ExpectLine("can't play sound in bgchannel");
+  Run("assert(not pcall(audio.PlaySound, audio, 4, 'click'))");
+  Run("audio.SoundEnabled = false  audio:PlaySound(2, 'click')");
   EXPECT_EQ(Heard(), "[town 10]");
-  Lua("audio.SoundEnabled = true  audio:PlaySound(2, 'click')  audio.MusicEnabled = false");
-  Lua("audio:PlayBg('battle', true, 0, 1)  assert(audio.CurBGMusic == '')");
+  Run("audio.SoundEnabled = true  audio:PlaySound(2, 'click')  audio.MusicEnabled = false");
+  Run("audio:PlayBg('battle', true, 0, 1)  assert(audio.CurBGMusic == '')");
   EXPECT_EQ(Heard(), "[2]");
 }
 
 TEST_F(Audio, AFloodOfEffectsTakesTheVoicesOfLesserChannelsButNotTheMusics) {
-  Lua("audio:PlayBg('town', true, 0, 1)  audio:PlaySound(3, 'click')  for _ = 1, 40 do audio:PlayUI('click') end");
-  Lua("audio:PlaySound(2, 'click')");
+  Run("audio:PlayBg('town', true, 0, 1)  audio:PlaySound(3, 'click')  for _ = 1, 40 do audio:PlayUI('click') end");
+  Run("audio:PlaySound(2, 'click')");
   EXPECT_EQ(Heard(), "[town 10][1]");
 }
 

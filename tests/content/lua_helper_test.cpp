@@ -10,7 +10,7 @@ class ScriptHost : public ContentTest {
  protected:
   void Start(const ContentFiles& files) {
     StartContent(files);
-    Lua("host = Client.Library.LuaHelper.instance  cache = Client.Library.ObjectCache.instance");
+    Run("host = Client.Library.LuaHelper.instance  cache = Client.Library.ObjectCache.instance");
   }
 };
 
@@ -20,7 +20,7 @@ TEST_F(ScriptHost, RequireFindsScriptsByPathAndByUniqueBareName) {
          {"Lua/a/b/deep.lua", "return select(2, ...)"},
          {"Lua/a/fails.lua", "\nerror('here')"},
          {"Lua/pb.lua", "return 'a script'"}});
-  Lua(R"(
+  Run(R"(
     assert(require "a.util" == "a" and require "b.util" == "b")
     assert(require "a.b.deep" == "a/b/deep.lua" and require "deep" == "deep.lua")
     assert(require "util" == true and require "missing" == true, "a missing module is an empty chunk")
@@ -31,7 +31,7 @@ TEST_F(ScriptHost, RequireFindsScriptsByPathAndByUniqueBareName) {
 
 TEST_F(ScriptHost, LoadFileRunsInTheCallersEnvironmentFromACacheThatInitEmpties) {
   Start({{"Lua/main.lua", "mark = 1  return 'x', 2"}, {"Lua/fails.lua", "local t; return t.x"}});
-  Lua(R"(
+  Run(R"(
     function load(name)
       local environment, answer = host:NewTable(), {}
       host:loadFile(environment, name, function(ran, results) answer = {ran = ran, results = results} end, "Chunk")
@@ -44,18 +44,18 @@ TEST_F(ScriptHost, LoadFileRunsInTheCallersEnvironmentFromACacheThatInitEmpties)
     assert(select(2, pcall(load, "fails.lua")):find("Chunk:1:"))
   )");
   Shared<ContentKey>().Set("another key");
-  Lua("assert(load('main.lua').ran)  host:Init()  assert(not load('main.lua').ran)");
+  Run("assert(load('main.lua').ran)  host:Init()  assert(not load('main.lua').ran)");
   ExpectError("main.lua does not decrypt");
 }
 
 TEST_F(ScriptHost, CollectsOnlyAfterEnoughTicksWithMuchMemoryAndTheCachesLeave) {
   Start({});
   const auto collects = [this](const std::string& setUp, double seconds) {
-    Lua("collected = false  setmetatable({}, {__gc = function() collected = true end})  " + setUp);
-    StepSeconds(seconds);
+    Run("collected = false  setmetatable({}, {__gc = function() collected = true end})  " + setUp);
+    RunFor(seconds);
     return Eval("collected").AsFlag();
   };
-  Lua("collectgarbage('stop')  host.GCCount = 3");
+  Run("collectgarbage('stop')  host.GCCount = 3");
   EXPECT_FALSE(collects("", 4));
   EXPECT_FALSE(collects("cache.CanGCCollect = false  ballast = ('x'):rep(1 << 10):rep(25 << 10)", 2));
   EXPECT_TRUE(collects("cache.CanGCCollect = true", 1.1));
@@ -71,27 +71,27 @@ TEST_F(ScriptHost, ComponentsCallTheHooksOfTheirScripts) {
          {"UI/C.prefab", R"({"LuaComponent": [{"luaName": "hooks"}, {"luaName": "missing"}, {}]})"},
          {"UI/B.prefab", R"({"LuaBehaviour": {"luaName": "hooks"}})"}});
   Cache({"C", "B"});
-  Lua("story = ''  c, b = cache:CreateObject('C', true), cache:CreateObject('B', true)");
-  Step();
-  Lua("Engine.Object.Destroy(c)  Engine.Object.Destroy(b)");
-  Step();
+  Run("story = ''  c, b = cache:CreateObject('C', true), cache:CreateObject('B', true)");
+  RunFrame();
+  Run("Engine.Object.Destroy(c)  Engine.Object.Destroy(b)");
+  RunFrame();
   EXPECT_EQ(Eval("story"),
             Value("C.DoInit C.DoEnable B.Awake B.OnEnable B.Start C.DoDisable B.OnDisable B.OnDestroy "));
 }
 
 TEST_F(ScriptHost, DoAnimationRepeatsUntilTheComponentIsDisabled) {
   Start({});
-  Lua(R"(
+  Run(R"(
     frames, halves = 0, 0
     component = Engine.SceneObject("a"):AddComponent("LuaComponent")
     component:DoAnimation(0, function() frames = frames + 1 end)
     component:DoAnimation(0.5, function() halves = halves + 1 end)
   )");
-  Step(2);
-  Lua("assert(frames == 3 and halves == 1)");
-  StepSeconds(1.1);
-  Lua("component.enabled = false");
-  StepSeconds(1);
+  RunFrames(2);
+  Run("assert(frames == 3 and halves == 1)");
+  RunFor(1.1);
+  Run("component.enabled = false");
+  RunFor(1);
   EXPECT_EQ(Eval("halves"), Value(3));
 }
 
@@ -100,7 +100,7 @@ TEST_F(ScriptHost, ProtoManagerNamesSchemasThatTheHostCanLoad) {
          {"Pb/net/battle.proto", "syntax = 'proto3'; package battle; message Fight { int32 round = 1; }"},
          {"Pb/old/battle.proto", "syntax = 'proto3'; package old;"},
          {"Pb/more/plain.proto", "syntax = 'proto3';"}});
-  Lua(R"(
+  Run(R"(
     local pb, protos = require "pb", Client.Library.ProtoManager.instance
     assert(not pcall(protos.checkProtoFile, protos, "Fight"))
     protos:init()

@@ -1,5 +1,7 @@
 #include "content/cache/object_cache.h"
 
+#include <gmock/gmock.h>
+
 #include "content/bundles/res_manager.h"
 #include "core/messages/sys_delegate.h"
 #include "engine/render/sprite.h"
@@ -24,7 +26,7 @@ class AssetCache : public ContentTest {
                   {"Textures/sky.svg", SvgPicture()},
                   {"Texts/a.txt", "first"},
                   {"Texts/b.txt", "second"}});
-    Lua("cache = Client.Library.ObjectCache.instance");
+    Run("cache = Client.Library.ObjectCache.instance");
     bundlesAtStart_ = ResManager::instance().bundleCount();
   }
 
@@ -46,7 +48,7 @@ TEST_F(AssetCache, JobsTakeTurnsBehindTheBlockerAndSurviveAFailingCompletion) {
   };
   Cached().CacheAssets(false, "one", [&](float step) { progress.push_back(step); }, failing, {"a", "", "sky", "a"});
   Cached().CacheAssets(false, "two", nullptr, [&] { story += "2"; }, {"a", "misspelt"});
-  StepUntil([&] { return story.size() == 6; });
+  Await([&] { return story.size() == 6; });
   Cached().CacheAssets(false, "three", nullptr, [&] { story += "3"; }, {"a"});
 
   EXPECT_EQ(story, "(1)(2)3");
@@ -57,7 +59,7 @@ TEST_F(AssetCache, JobsTakeTurnsBehindTheBlockerAndSurviveAFailingCompletion) {
 
 TEST_F(AssetCache, ScriptsReadAssetsByNameAndKind) {
   Cache({"gem", "smile", "sky", "a", "Blink"});
-  Lua(R"(
+  Run(R"(
     assert(cache:SharedSprite("gem").name == "gem" and cache:SharedTexture2D("gem") == nil)
     assert(cache:SharedSprite("sky") == nil and cache:SharedObjectByType("sky") == cache:SharedTexture2D("sky"))
     assert(cache:SharedTextAsset("a").text == "first")
@@ -65,16 +67,16 @@ TEST_F(AssetCache, ScriptsReadAssetsByNameAndKind) {
     assert(cache:SharedSprite("frown"), "an atlas is loaded whole")
     assert(cache:SharedSprite("coin") == nil and cache:SharedSprite(nil) == nil)
   )");
-  EXPECT_TRUE(Logged("Object coin is not found."));
-  EXPECT_TRUE(Logged("null name Asset"));
+  ExpectLine("Object coin is not found.");
+  ExpectLine("null name Asset");
 }
 
 TEST_F(AssetCache, ReleasingAGroupSparesWhatOthersHoldWithAllThatItNeeds) {
   Cache({"Box", "a"}, "first");
   Cache({"Box"}, "second");
-  Lua("cache:CacheAssets(true, 'first', nil, nil, {'sky'})  cache:ClearGroup('first', true)");
+  Run("cache:CacheAssets(true, 'first', nil, nil, {'sky'})  cache:ClearGroup('first', true)");
   EXPECT_TRUE(Cached().IsCached("a")) << "a release waits for the running job";
-  StepUntil([] { return !Cached().IsCached("a"); });
+  Await([] { return !Cached().IsCached("a"); });
 
   EXPECT_TRUE(Cached().IsCached("sky"));
   EXPECT_NE(Cached().CreateObject("Box", true)->GetComponent<Image>()->GetSprite(), nullptr);
@@ -85,17 +87,17 @@ TEST_F(AssetCache, ReleasingAGroupSparesWhatOthersHoldWithAllThatItNeeds) {
 
 TEST_F(AssetCache, AnAssetWhoseBundleWasUnloadedIsLoadedAgain) {
   Cache({"a", "b"}, "group");
-  Lua("cache:ClearGroup('group', false)");
+  Run("cache:ClearGroup('group', false)");
   EXPECT_TRUE(Cached().IsCached("b"));
-  Lua("cache:ForceClearUseless()");
+  Run("cache:ForceClearUseless()");
   EXPECT_EQ(BundlesLoaded(), 0);
   Cache({"b"});
-  Lua("assert(cache:SharedTextAsset('b').text == 'second')");
+  Run("assert(cache:SharedTextAsset('b').text == 'second')");
 }
 
 TEST_F(AssetCache, ClonesAreReusedAndPooledOnce) {
   Cache({"Box", "a"}, "group");
-  Lua(R"(
+  Run(R"(
     local parent = Engine.SceneObject("parent").transform
     local box = cache:CreateObject("Box", true, parent)
     box.transform.localScale = {x = 2, y = 2, z = 2}
@@ -116,14 +118,14 @@ TEST_F(AssetCache, ClonesAreReusedAndPooledOnce) {
     assert(cache:CreateObject("a", true) == nil and cache:CreateObject("Nothing", true) == nil)
   )");
   ExpectError("没有找到资源Nothing");
-  Step();
-  Lua("assert(not Engine.Object.IsAlive(stranger))  cache:Recycle(stranger)");
+  RunFrame();
+  Run("assert(not Engine.Object.IsAlive(stranger))  cache:Recycle(stranger)");
   EXPECT_EQ(Pooled(), 3);
 
   SceneObject::Find("WarmUpRoot")->GetTransform().GetChild(2).Owner().DestroyNow();
   EXPECT_EQ(Cached().CreateObject("Box", true), nullptr);
   Cached().ClearGroup("group", false);
-  Step();
+  RunFrame();
   EXPECT_EQ(Pooled(), 0);
 }
 
@@ -131,22 +133,22 @@ TEST_F(AssetCache, ThePeriodicPassReleasesOneOldAssetAtATimeAndOnlyWhenAllowed) 
   const auto left = [] { return Cached().IsCached("a") + Cached().IsCached("sky"); };
   const auto pass = [&](double seconds = 5.5) {
     GetClock().Advance(seconds);
-    StepSeconds(5.5);
+    RunFor(5.5);
   };
   Cache({"a", "sky"}, "group");
   Cache({"gem"}, "kept");
-  Lua("cache:ClearGroup('group', false)  cache.clearAssetCount = 4  cache.clearBundleCount = 0");
+  Run("cache:ClearGroup('group', false)  cache.clearAssetCount = 4  cache.clearBundleCount = 0");
   pass(200);
   EXPECT_EQ(left(), 2) << "too few are cached";
-  Lua("cache.clearAssetCount = 1  cache.CanGCCollect = false");
+  Run("cache.clearAssetCount = 1  cache.CanGCCollect = false");
   pass(200);
   EXPECT_EQ(left(), 2) << "a transition is showing";
-  Lua("cache.CanGCCollect = true");
+  Run("cache.CanGCCollect = true");
   pass();
   pass();
   EXPECT_EQ(left(), 1) << "the next is not due";
   EXPECT_EQ(BundlesLoaded(), 2);
-  Lua("cache.clearAssetMaxCount = 1");
+  Run("cache.clearAssetMaxCount = 1");
   pass();
   pass();
   EXPECT_EQ(left(), 0);
@@ -160,7 +162,7 @@ TEST_F(AssetCache, ForceGcSweepsAtMostOnceASecond) {
     Cached().Clear();
     return asset;
   };
-  StepSeconds(1.5);
+  RunFor(1.5);
   const auto first = orphan();
   Cached().ForceGC();
   EXPECT_TRUE(first.expired());

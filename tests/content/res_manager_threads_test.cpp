@@ -50,7 +50,7 @@ class BundleLoading : public ContentTest {
                   {"Icons/gem.svg", SvgPicture()},
                   {"My Texts/text.txt", "packaged"},
                   {"Lua/main.lua", "return 1"}});
-    Lua(R"(
+    Run(R"(
       res = Client.Library.ResManager.instance
       function added() return res:bundleCount() - atStart end
       function load(name, group, permanent)
@@ -62,7 +62,7 @@ class BundleLoading : public ContentTest {
   }
 
   void AwaitLoaded() {
-    StepUntil([this] { return !Eval("loaded").IsNothing(); });
+    Await([this] { return !Eval("loaded").IsNothing(); });
   }
 
   // Moves a bundle out of the package, to the folder that is returned.
@@ -80,11 +80,11 @@ TEST_F(BundleLoading, TheMappingAnswersUntilARelaunchAndAgainAfterIt) {
     assert(res:BundlePathByAssetName("Other") == "Other" and res:AssetPathByAssetName("Other") == "")
     assert(res:loadLua("other.lua") == "" and res:loadPb("main.lua") == "")
   )";
-  Lua(mapped);
-  Lua("res:Clear()  assert(not res.Initialized and res:bundleCount() == 0 and res:loadLua('main.lua') == '')");
+  Run(mapped);
+  Run("res:Clear()  assert(not res.Initialized and res:bundleCount() == 0 and res:loadLua('main.lua') == '')");
   Await(ResManager::instance().Init());
   Await(ResManager::instance().InitLoadLua());
-  Lua(mapped);
+  Run(mapped);
 }
 
 TEST_F(BundleLoading, InitEndsUninitialisedWithoutTheGlobalConfiguration) {
@@ -99,21 +99,21 @@ TEST_F(BundleLoading, InitEndsUninitialisedWithoutTheGlobalConfiguration) {
 
 TEST_F(BundleLoading, AnUpdatedBundleComesBeforeThePackagedOne) {
   WriteFileAtomically(ResourceSettings::GetBundlePath(kTexts), BundleFile::Write(kTexts, {{{"text.txt"}, "updated"}}));
-  Lua("load('Sources/Product/My Texts', 'group', false)");
+  Run("load('Sources/Product/My Texts', 'group', false)");
   AwaitLoaded();
-  Lua("assert(res:LoadTextAsset('Some/text.txt', loaded).text == 'updated' and not res:LoadTextAsset('text', loaded))");
+  Run("assert(res:LoadTextAsset('Some/text.txt', loaded).text == 'updated' and not res:LoadTextAsset('text', loaded))");
   ExpectError("LoadAsset路径错误");
 }
 
 TEST_F(BundleLoading, RoutinesThatAskAtOnceShareOneRecordWhichEachGroupHolds) {
-  Lua(R"(
+  Run(R"(
     output, steps = {}, {}
     res:StartRoutine(res:LoadBundles({"sources/product/a", "sources/product/b", "sources/product/my texts"}, output,
                                      function(step) steps[#steps + 1] = step end, false, "many"))
     load("sources/product/a", "one", false)
   )");
-  StepSeconds(0.3);
-  Lua(R"(
+  RunFor(0.3);
+  Run(R"(
     assert(#output == 3 and output[1] == loaded and output[2].name == "sources/product/b" and added() == 4)
     assert(steps[1] == 0.25 and steps[#steps] == 1)
     load("sources/product/my texts", "for ever", true)
@@ -136,15 +136,15 @@ TEST_F(BundleLoading, RoutinesThatAskAtOnceShareOneRecordWhichEachGroupHolds) {
 TEST_F(BundleLoading, ADownloadIsRepeatedUntilABundleComesAndOnlyThatIsKept) {
   BundleServer server(Withhold(kTexts), {200, 500});
   ResManager::instance().SetDownBundlePath(server.url);
-  Lua("assert(res.DownBundlePath:find('%d/$'))  load('sources/product/my texts', 'group', false)");
-  StepUntil([&] { return server.requests == 2; });
+  Run("assert(res.DownBundlePath:find('%d/$'))  load('sources/product/my texts', 'group', false)");
+  Await([&] { return server.requests == 2; });
   EXPECT_FALSE(FileExists(ResourceSettings::GetBundlePath(kTexts)));
   AwaitLoaded();
 
   EXPECT_EQ(server.requests, 3);
   EXPECT_GE(GetClock().Time(), 10);
   EXPECT_EQ(ReadFile(ResourceSettings::GetBundlePath(kTexts)), ReadFile(CacheFolder() + "/" + kTexts));
-  Lua("assert(loaded and added() == 1)");
+  Run("assert(loaded and added() == 1)");
 }
 
 TEST_F(BundleLoading, AMissingManifestIsDownloaded) {
@@ -165,7 +165,7 @@ TEST_F(BundleLoading, AMisspeltNameHasOneDownloadAndANameThatLeadsOutsideNone) {
     ExpectError("加载AssetBundle失败：");
   }
   EXPECT_EQ(server.requests, 1);
-  Lua("assert(added() == 0)");
+  Run("assert(added() == 0)");
 }
 
 TEST_F(BundleLoading, ADownloadThatCannotBeKeptIsStillUsed) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/bundles/res_manager.h"
 #include "content/cache/object_cache.h"
 #include "content/localisation/lan_hint_item.h"
@@ -22,7 +24,7 @@ class Tables : public ContentTest {
                   {"Tables/test.csv", "id,value\nlogin,yes\n"},
                   {"Lua/LocalizeHelper.lua", "function GetLocalStr(key) return self.Language .. ':' .. key end"},
                   {"config.json", R"({"lan_French": "fr", "defaultLanguage": "en"})"}});
-    Lua(R"(
+    Run(R"(
       tables = Client.Library.ResTableContainer.instance
       localisation = Client.Library.LocalizationHelper.instance
       function joined(list) return table.concat(list, "|") end
@@ -32,9 +34,9 @@ class Tables : public ContentTest {
 
   void Reload() {
     ResTableContainer::instance().Clear();
-    Lua("broadcast, finished = nil, false  tables:initTables(function() finished = true end)");
-    StepUntil([this] { return Eval("finished").AsFlag() && !ObjectCache::instance().InCaching(); });
-    Step();
+    Run("broadcast, finished = nil, false  tables:initTables(function() finished = true end)");
+    Await([this] { return Eval("finished").AsFlag() && !ObjectCache::instance().InCaching(); });
+    RunFrame();
   }
 
   // As a content update would.
@@ -46,7 +48,7 @@ class Tables : public ContentTest {
 };
 
 TEST_F(Tables, ScriptsReadCellsRowsAndColumns) {
-  Lua(R"(
+  Run(R"(
     localisation:init()
     local constant = tables:GetTable("Constant")
     assert(tables:GetTable("test") == nil)
@@ -83,7 +85,7 @@ TEST_F(Tables, ALocalisationTableIsNotTranslatedAndADuplicateKeyLeavesNoRows) {
 
 TEST_F(Tables, EveryTableIsBroadcastAndTheAssetIsReleased) {
   Reload();
-  Lua(R"(
+  Run(R"(
     assert(joined(broadcast.fileNames) == "Constant|test")
     local column = broadcast.files[2].items[2]
     assert(column.key == "value" and joined(column.value) == "yes")
@@ -104,8 +106,8 @@ TEST_F(Tables, MalformedTablesAreSkippedByName) {
   }
   ReplaceAsset(root.SerializeAsString());
   Reload();
-  Lua(R"(assert(joined(broadcast.fileNames) == "BGM" and tables:GetTable("BGM"):Get("x", "column2") == "x"))");
-  Lua(R"(assert(not tables:GetTable("Guide") and not tables:GetTable("Constant")))");
+  Run(R"(assert(joined(broadcast.fileNames) == "BGM" and tables:GetTable("BGM"):Get("x", "column2") == "x"))");
+  Run(R"(assert(not tables:GetTable("Guide") and not tables:GetTable("Constant")))");
   ExpectError("Guide has columns of unequal length");
   ExpectError("sound has no columns");
 }
@@ -118,7 +120,7 @@ TEST_F(Tables, AnUnreadableAssetIsLoggedAndTheCallerStillHearsBack) {
   Reload();
   ExpectError("resTable does not decrypt");
   ExpectError("从resTable读取Pb失败");
-  Lua("assert(broadcast == nil)");
+  Run("assert(broadcast == nil)");
 }
 
 TEST_F(Tables, TheLanguageComesFromThePreferenceThenTheConfiguration) {
@@ -136,7 +138,7 @@ TEST_F(Tables, TheLanguageComesFromThePreferenceThenTheConfiguration) {
 }
 
 TEST_F(Tables, ChangingTheLanguageReloadsThemBetweenTwoMessages) {
-  Lua(R"(
+  Run(R"(
     heard = {}
     for _, id in ipairs{2, 4, 22} do Client.Library.MsgCenter.Subscribe(id, function() heard[#heard + 1] = id end) end
     assert(localisation:getStr("local_a") == "local_a")
@@ -144,8 +146,8 @@ TEST_F(Tables, ChangingTheLanguageReloadsThemBetweenTwoMessages) {
     localisation.Language = "fr"
     localisation.Language = "fr"
   )");
-  StepSeconds(0.2);
-  Lua(R"(
+  RunFor(0.2);
+  Run(R"(
     assert(joined(heard) == "4|22|2" and localisation:getStr("local_a") == "fr:local_a")
     localisation:Clear()
     assert(localisation:getStr("local_a") == "local_a" and localisation.Language == "fr")

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/files.h"
 #include "tests/support/content_test.h"
 
@@ -29,7 +31,7 @@ class Pb : public ContentTest {
                        repeated uint32 levels = 11 [packed = true];
                      })"},
                   {"Pb/later.proto", "syntax = 'proto3'; package game; message Hero { string id = 1; }"}});
-    Lua(R"(
+    Run(R"(
       pb = require "pb"
       function load(name) return pb.load(Client.Library.LuaHelper.instance:loadPbFile(name)) end
       assert(load "hero.pb")
@@ -38,8 +40,8 @@ class Pb : public ContentTest {
 };
 
 TEST_F(Pb, WhatIsEncodedDecodesAgainHereAndWithProtoc) {
-  Lua(fmt::format("file = '{}/hero.bin'", DataFolder()));
-  Lua(R"(
+  Run(fmt::format("file = '{}/hero.bin'", DataFolder()));
+  Run(R"(
     local bytes = pb.encode("game.Hero", {
       id = (1 << 62) + 1, mask = -1, mood = -2, side = 2, gear = {{name = "sword"}}, notes = {[7] = "x"},
       blob = "\0\255", alive = false, mentor = {side = "LEFT"}, levels = {1, 4000000000}, unknown = 1})
@@ -62,7 +64,7 @@ TEST_F(Pb, WhatIsEncodedDecodesAgainHereAndWithProtoc) {
 }
 
 TEST_F(Pb, BadInputIsAnErrorThatSaysWhatIsWrong) {
-  Lua(R"(
+  Run(R"(
     local circle = {}
     circle.mentor = circle
     for _, case in ipairs{
@@ -87,11 +89,11 @@ TEST_F(Pb, BadInputIsAnErrorThatSaysWhatIsWrong) {
 }
 
 TEST_F(Pb, ALaterSchemaReplacesATypeOfTheSameName) {
-  Lua(R"(load "later.pb"  assert(pb.decode("game.Hero", "").id == ""))");
+  Run(R"(load "later.pb"  assert(pb.decode("game.Hero", "").id == ""))");
 }
 
 TEST_F(Pb, TheWireFormatCanBeWrittenAndReadByHand) {
-  Lua(R"(
+  Run(R"(
     local conv, buffer = require "pb.conv", require "pb.buffer".new()
     buffer:write("\24"):write_varint(conv.to_zigzag(-300))
     assert(#buffer == 3 and pb.decode("game.Hero", buffer:bytes()).mood == -300)

@@ -9,7 +9,6 @@
 #include "core/content_key.h"
 #include "core/settings/config_util.h"
 #include "engine/platform/files.h"
-#include "launch/wiring.h"
 #include "tests/support/paths.h"
 #include "tools/pack/packer.h"
 
@@ -22,8 +21,7 @@ void ContentTest::Pack(const ContentFiles& files, Base base) {
   WriteContent(ContentFolder(), {{"config.json", "{}"}});
   if (base == Base::Sample) {
     using Copy = std::filesystem::copy_options;
-    std::filesystem::copy(SourceFolder() + "/sample/content", ContentFolder(),
-                          Copy::recursive | Copy::overwrite_existing);
+    std::filesystem::copy(SourcePath("sample/content"), ContentFolder(), Copy::recursive | Copy::overwrite_existing);
   }
   WriteContent(ContentFolder(), files);
   BuildPackage(ContentFolder(), PackageFolder(), kTestContentKey);
@@ -31,7 +29,6 @@ void ContentTest::Pack(const ContentFiles& files, Base base) {
 
 void ContentTest::StartContent(const ContentFiles& files, Base base) {
   Pack(files, base);
-  WireUpcalls();
   Shared<ContentKey>().Set(kTestContentKey);
   Await(ResManager::instance().Init());
   Await(ResManager::instance().InitLoadLua());
@@ -39,20 +36,20 @@ void ContentTest::StartContent(const ContentFiles& files, Base base) {
   ConfigUtil::instance().init(nullptr);
   bool loaded = false;
   ResTableContainer::instance().initTables([&] { loaded = true; });
-  StepUntil([&] { return loaded; });
+  Await([&] { return loaded; });
   // Their assets are released a frame later.
-  Step();
+  RunFrame();
 }
 
 void ContentTest::Cache(const std::vector<std::string>& assetNames, const std::string& group) {
   bool cached = false;
   ObjectCache::instance().CacheAssets(false, group, nullptr, [&] { cached = true; }, assetNames);
-  StepUntil([&] { return cached; });
+  Await([&] { return cached; });
 }
 
 void ContentTest::Await(Routine routine) {
   const RoutineHandle run = ResManager::instance().StartRoutine(std::move(routine));
-  StepUntil([&] { return !run->IsRunning(); });
+  Await([&] { return !run->IsRunning(); });
 }
 
 }  // namespace brenix

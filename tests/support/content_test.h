@@ -24,6 +24,7 @@ class ContentTest : public ScriptTest {
   // Both step frames until it is done.
   void Cache(const std::vector<std::string>& assetNames, const std::string& group = "test");
   void Await(Routine routine);
+  using ScriptTest::Await;
 
   static std::string ContentFolder();
 };

@@ -72,6 +72,18 @@ bool EngineTest::RunUntil(const std::function<bool()>& done, double frameSeconds
   return true;
 }
 
+void EngineTest::Await(const std::function<bool()>& done, double frameSeconds) {
+  if (!RunUntil(done, frameSeconds)) throw std::runtime_error("what the test waits for did not happen");
+}
+
+void EngineTest::Expect(const std::string& piece, bool isError) {
+  const std::lock_guard lock(logMutex_);
+  const auto matches = [&](const auto& line) {
+    return (line.first == Log::Level::Error) == isError && line.second.find(piece) != std::string::npos;
+  };
+  EXPECT_GT(std::erase_if(lines_, matches), 0) << "nothing was logged that holds \"" << piece << "\"";
+}
+
 std::string EngineTest::Take(Log::Level level) {
   const std::lock_guard lock(logMutex_);
   std::vector<std::string> taken;

@@ -39,10 +39,17 @@ class EngineTest : public testing::Test {
   // the game's clock stands still meanwhile, so that none of its time-outs can fire on a slow machine.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double frameSeconds = kFrameSeconds);
 
+  // The same, but it throws instead of answering false.
+  void Await(const std::function<bool()>& done, double frameSeconds = kFrameSeconds);
+
   // The lines of that level since the last call, joined by line feeds.
   std::string TakeErrors() { return Take(Log::Level::Error); }
   std::string TakeWarnings() { return Take(Log::Level::Warning); }
   std::string TakeLog() { return Take(Log::Level::Info); }
+
+  // Each fails the test unless such a line was logged, and takes every line that holds the piece.
+  void ExpectError(const std::string& piece) { Expect(piece, true); }
+  void ExpectLine(const std::string& piece) { Expect(piece, false); }
 
   // Holds "package", "data" and "cache".
   TemporaryFolder folder;
@@ -51,6 +58,7 @@ class EngineTest : public testing::Test {
 
  private:
   std::string Take(Log::Level level);
+  void Expect(const std::string& piece, bool isError);
 
   std::mutex logMutex_;
   std::vector<std::pair<Log::Level, std::string>> lines_;

@@ -1,6 +1,7 @@
 #include "tests/support/script_test.h"
 
 #include "bindings/bindings.h"
+#include "launch/wiring.h"
 #include "script/lua_state.h"
 
 namespace brenix {
@@ -29,6 +30,7 @@ void ScriptTest::SetGlobal(const std::string& name, const Value& value) {
 }
 
 void ScriptTest::Prepare() {
+  WireUpcalls();
   InstallBindings();
   Run("Lib = Client.Library");
 }

@@ -8,7 +8,7 @@
 #include "engine/base/md5.h"
 #include "engine/platform/files.h"
 #include "tests/support/content_files.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/paths.h"
 #include "tools/pack/sources.h"
 #include "tools/pack/tables.h"
 
@@ -55,7 +55,7 @@ class Packer : public testing::Test {
     return zips;
   }
 
-  TempFolder folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(Packer, RecordsEveryBundleAndHidesScriptsAndTables) {

@@ -1,4 +1,5 @@
 #include "bindings/areas.h"
+#include "bindings/singleton.h"
 #include "content/bundles/res_manager.h"
 #include "content/bundles/resource_settings.h"
 #include "content/cache/object_cache.h"
@@ -7,7 +8,6 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/animation.h"
-#include "script/binder.h"
 
 namespace brenix {
 namespace {

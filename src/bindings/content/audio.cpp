@@ -1,6 +1,6 @@
 #include "bindings/areas.h"
+#include "bindings/singleton.h"
 #include "content/audio/audio_manager.h"
-#include "script/binder.h"
 
 namespace brenix {
 

@@ -1,8 +1,8 @@
 #include "bindings/areas.h"
+#include "bindings/singleton.h"
 #include "content/scripts/lua_behaviours.h"
 #include "content/scripts/lua_helper.h"
 #include "content/scripts/proto_manager.h"
-#include "script/binder.h"
 
 namespace brenix {
 

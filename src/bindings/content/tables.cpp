@@ -1,8 +1,8 @@
 #include "bindings/areas.h"
+#include "bindings/singleton.h"
 #include "content/localisation/lan_hint_item.h"
 #include "content/localisation/localization_helper.h"
 #include "content/tables/res_table_container.h"
-#include "script/binder.h"
 
 namespace brenix {
 namespace {

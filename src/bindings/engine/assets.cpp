@@ -2,7 +2,6 @@
 #include "engine/assets/built_in.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
-#include "script/binder.h"
 
 namespace brenix {
 namespace {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/built_in.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
@@ -122,7 +124,7 @@ TEST_F(Bundles, LoadingASceneReplacesTheRoots) {
   const Handle old(SceneObject::Create("old"));
   EXPECT_THROW(BuiltIn::LoadScene("Missing"), Error);
   BuiltIn::LoadScene("Game");
-  Step();
+  RunFrame();
   EXPECT_FALSE(old);
   EXPECT_EQ(SceneObject::Find("logo")->GetTransform().Path(), "Canvas/logo");
 }

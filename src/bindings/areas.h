@@ -11,11 +11,17 @@ void BindObjects(const LuaTable& engine);
 void BindScene(const LuaTable& engine);
 void BindAssets(const LuaTable& engine);
 void BindPlatform(const LuaTable& engine);
+void BindWeb(const LuaTable& engine);
 
 // script/
 void BindValueTypes(const LuaTable& library);
 
 // core/
+void BindMessages(const LuaTable& library);
+void BindAppData(const LuaTable& library);
+void BindFiles(const LuaTable& library);
+void BindTime(const LuaTable& library);
+void BindUtils(const LuaTable& library);
 
 // content/
 void BindAssetCache(const LuaTable& library);
@@ -25,6 +31,9 @@ void BindAudio(const LuaTable& library);
 void BindScriptHost(const LuaTable& library);
 
 // net/
+void BindHttp(const LuaTable& library);
+void BindChat(const LuaTable& library);
+void BindSdk(const LuaTable& library);
 
 // widgets/
 

@@ -24,11 +24,17 @@ void InstallBindings() {
   BindScene(engine);
   BindAssets(engine);
   BindPlatform(engine);
+  BindWeb(engine);
 
   // script/
   BindValueTypes(library);
 
   // core/
+  BindMessages(library);
+  BindAppData(library);
+  BindFiles(library);
+  BindTime(library);
+  BindUtils(library);
 
   // content/
   BindAssetCache(library);
@@ -38,6 +44,9 @@ void InstallBindings() {
   BindScriptHost(library);
 
   // net/
+  BindHttp(library);
+  BindChat(library);
+  BindSdk(library);
 
   // widgets/
 

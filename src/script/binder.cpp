@@ -12,8 +12,10 @@ LuaTable PublishClass(const LuaTable& scope, ClassInfo& info, const char* name) 
   info.name = name;
   scope.With([&](lua_State* lua) {
     if (lua_getfield(lua, 1, name) != LUA_TNIL) return;
+    // Raw, since the scope may be another class's table.
+    lua_pushstring(lua, name);
     ClassRegistry::Of(lua).PushClassTable(lua, info);
-    lua_setfield(lua, 1, name);
+    lua_rawset(lua, 1);
   });
   return scope.Get<LuaTable>(name);
 }

@@ -85,7 +85,7 @@ TEST(WireFormat, WritesEveryRequiredFieldOfARequest) {
   EXPECT_EQ(ToHex(SerializeMessage(module)), "080010001a06080010021800");
 }
 
-TEST(Handshake, DerivesItsKeysFromTheTextsTheNumbersAndTheIdentifier) {
+TEST(SessionKeys, AreDerivedFromTheTextsTheNumbersAndTheIdentifier) {
   const HandshakeSettings settings{"7kq#", "RM_2", "ropeKNot", "Zq7#sLt"};
   const SessionSecrets secrets = DeriveSessionSecrets(settings, "phone", 7, 999);
   EXPECT_EQ(secrets.symKey, Md5("7kq#7phone"));

@@ -36,7 +36,6 @@ class JsonList : public JsonContainer {
 class JsonMap : public JsonContainer {
  public:
   const std::vector<std::string>& Keys() const { return keys_; }
-  bool ContainsKey(const std::string& key) const { return positions_.contains(key); }
   // Nothing for an absent key.
   Value Get(const std::string& key) const;
   void Set(const std::string& key, Value value);

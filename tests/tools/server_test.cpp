@@ -1,0 +1,82 @@
+#include "engine/platform/files.h"
+#include "engine/web/web_request.h"
+#include "net/http/http_behaviour.h"
+#include "proto/update.pb.h"
+#include "tests/support/net_test.h"
+
+namespace brenix {
+namespace {
+
+class StandIn : public NetTest {
+ protected:
+  StandIn() { Connect(); }
+
+  template <class Reply>
+  Reply Ask(const char* name, const google::protobuf::Message& request) {
+    Reply answer;
+    HttpBehaviour::instance().HttpRequest<Reply>(
+        name, request, [&](const Reply& reply) { answer = reply; }, false, false);
+    EXPECT_EQ(Settle(), "");
+    return answer;
+  }
+
+  std::string Download(const std::string& url) {
+    const auto request = WebRequest::Get(url);
+    StepUntil([&] { return request->IsDone(); });
+    return fmt::format("{} {}", request->StatusCode(), request->Bytes());
+  }
+};
+
+TEST_F(StandIn, OffersAnUpdateToOtherVersionsAndServesOnlyItsFolder) {
+  const std::string folder = CacheFolder() + "/update";
+  EXPECT_THROW(server.OfferUpdate(folder), Error);
+  WriteFileAtomically(folder + "/version.txt", "1.1\n");
+  WriteFileAtomically(folder + "/fileInfos.txt", "lua,abc,12\r\n");
+  WriteFileAtomically(folder + "/1.zip", "zip");
+  WriteFileAtomically(CacheFolder() + "/secret", "secret");
+  server.OfferUpdate(folder);
+
+  CheckResourceReq request;
+  request.set_version("1.0");
+  const auto offer = Ask<CheckResourceResp>("CheckResource", request);
+  EXPECT_EQ(offer.status(), CheckResourceStatus::update);
+  EXPECT_EQ(offer.version(), "1.1");
+  EXPECT_EQ(offer.updatesavedfiles(0).filepath(), "lua");
+  ASSERT_EQ(offer.updatefiles_size(), 1);
+  EXPECT_EQ(offer.updatefiles(0).size(), 3);
+
+  server.ScriptDownload("1.zip", {"busy", 503});
+  EXPECT_EQ(Download(offer.updatefiles(0).url()), "503 busy");
+  EXPECT_EQ(Download(offer.updatefiles(0).url()), "200 zip");
+  EXPECT_EQ(Download(server.ServeFolder(folder) + "..%2fsecret"), "404 ");
+  request.set_version("1.1");
+  EXPECT_EQ(Ask<CheckResourceResp>("CheckResource", request).status(), 0);
+}
+
+TEST_F(StandIn, RemembersTheTutorialForEachDeviceAcrossSessions) {
+  GuideFinishedReq report;
+  report.mutable_module()->set_moduleid(4);
+  Ask<GuideFinishedResp>("guideFinished", report);
+  Ask<GuideFinishedResp>("guideFinished", GuideFinishedReq());
+  Connect();
+  EXPECT_EQ(Ask<CheckGuideResp>("checkGuide", CheckGuideReq()).modules_size(), 1);
+  Run("http.udid = 'another'");
+  Connect();
+  EXPECT_EQ(Ask<CheckGuideResp>("checkGuide", CheckGuideReq()).modules_size(), 0);
+}
+
+TEST_F(StandIn, LogsAnUnknownSessionOut) {
+  HttpBehaviour::instance().Http().cookie = "forged";
+  Run("ask('HttpRequest', 'echo')");
+  EXPECT_EQ(Settle(), "Error: The session has expired [OK]");
+  PressWarning();
+  EXPECT_EQ(TakeNotes(), "message 6");
+}
+
+TEST_F(StandIn, RefusesAPortThatIsTaken) {
+  const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+  EXPECT_THROW(StandInServer({.port = port}), Error);
+}
+
+}  // namespace
+}  // namespace brenix

@@ -1,7 +1,6 @@
 #include "tests/support/script_test.h"
 
-#include "bindings/bindings.h"
-#include "launch/wiring.h"
+#include "player/player.h"
 #include "script/lua_state.h"
 
 namespace brenix {
@@ -30,8 +29,7 @@ void ScriptTest::SetGlobal(const std::string& name, const Value& value) {
 }
 
 void ScriptTest::Prepare() {
-  WireUpcalls();
-  InstallBindings();
+  AssembleFramework();
   Run("Lib = Client.Library");
 }
 

@@ -50,15 +50,25 @@ void Application::RunFrame() {
 }
 
 int Application::Run() {
-  while (!exitCode_) {
-    RunFrame();
-    clock_.AwaitNextFrame();
-  }
+  const auto runUntil = [this](const std::function<bool()>& done) {
+    while (!done()) {
+      RunFrame();
+      clock_.AwaitNextFrame();
+    }
+  };
+  runUntil([this] { return exitCode_.has_value(); });
   RunPhase(Phase::Quit);
+  for (const auto& condition : std::exchange(exitConditions_, {})) runUntil(condition);
   return *exitCode_;
 }
 
 void Application::RequestQuit(int exitCode) { exitCode_ = exitCode_.value_or(exitCode); }
+
+void Application::DelayExit(std::function<bool()> done, double seconds) {
+  exitConditions_.emplace_back([this, done = std::move(done), deadline = clock_.RealTime() + seconds] {
+    return done() || clock_.RealTime() >= deadline;
+  });
+}
 
 void Application::SetFocused(bool focused) {
   if (std::exchange(focused_, focused) != focused) RunPhase(Phase::FocusChanged);

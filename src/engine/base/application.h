@@ -74,6 +74,8 @@ class Application {
   // The first code asked for holds.
   void RequestQuit(int exitCode = 0);
   std::optional<int> ExitCode() const { return exitCode_; }
+  // For a quit hook with something to send: frames go on until it is `done`, for `seconds` of real time at most.
+  void DelayExit(std::function<bool()> done, double seconds);
 
   bool IsFocused() const { return focused_; }
   void SetFocused(bool focused);
@@ -115,6 +117,7 @@ class Application {
   std::vector<size_t> creationOrder_;
   std::vector<ObjectRef> doomed_;
   std::optional<int> exitCode_;
+  std::vector<std::function<bool()>> exitConditions_;
   bool focused_ = true;
   bool shuttingDown_ = false;
 };

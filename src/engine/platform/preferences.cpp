@@ -49,9 +49,8 @@ void Preferences::Set(std::string key, Entry value) {
 
 void Preferences::DeleteKey(const std::string& key) { changed_ |= entries_.erase(key) > 0; }
 
-void Preferences::DeleteAll() {
-  changed_ |= !entries_.empty();
-  entries_.clear();
+void Preferences::DeleteKeysStartingWith(std::string_view prefix) {
+  changed_ |= std::erase_if(entries_, [&](const auto& entry) { return entry.first.starts_with(prefix); }) > 0;
 }
 
 bool Preferences::Save() {

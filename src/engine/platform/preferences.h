@@ -27,7 +27,8 @@ class Preferences {
   void SetFloat(std::string key, float value) { Set(std::move(key), value); }
   void SetString(std::string key, std::string value) { Set(std::move(key), std::move(value)); }
   void DeleteKey(const std::string& key);
-  void DeleteAll();
+  void DeleteKeysStartingWith(std::string_view prefix);
+  void DeleteAll() { DeleteKeysStartingWith(""); }
 
   // Writes all changes at once. A failure is logged and answers false; the next save tries again.
   bool Save();

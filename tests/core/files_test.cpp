@@ -101,9 +101,10 @@ TEST_F(Json, IsEditedInPlaceAndKeepsItsOrder) {
   EXPECT_EQ(TakeNotes(), R"(3 1 三 integer nil, {"z":[1,2.5,"replaced","appended",true],"a":{"table":{"k":["\""]}}})");
 }
 
-TEST_F(Json, TakesAndGivesPlainTables) {
+TEST_F(Json, TakesTablesAndRecordsAndGivesTables) {
   Run(R"(note(jsonHelper.JsonUtil.FromJson(Lib.Utils.ToJson({ names = { "a", "b" } })).names[2]))");
-  EXPECT_EQ(TakeNotes(), "b");
+  Run("note(Lib.Utils.ToJson({ Lib.Vector2ForLua.CreateVector2ForLua(1, 2.5) }))");
+  EXPECT_EQ(TakeNotes(), R"(b, [{"x":1.0,"y":2.5}])");
 }
 
 TEST_F(Json, RefusesBadInputWithoutCrashing) {
@@ -113,6 +114,7 @@ TEST_F(Json, RefusesBadInputWithoutCrashing) {
       {"Lib.JsonUtil.Deserialize(('['):rep(1e6))", "nested"},
       {"Lib.JsonUtil.addToList(Lib.JsonUtil.createDictionary(), 1)", "addToList"},
       {"Lib.JsonUtil.Serialize(print)", "no JSON form"},
+      {"Lib.JsonUtil.Serialize(Engine.SceneObject('its transform leads back to it'))", "holds itself"},
       {R"(local outer = Lib.JsonUtil.createList()
           for _ = 1, 50000 do
             local inner = outer

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
+#include "script/properties.h"
 
 namespace brenix {
 namespace {
@@ -113,7 +114,7 @@ class Writer {
       case Value::Kind::Object:
         if (const auto* list = value.AsObject<JsonList>()) return WriteArray(list->Values(), depth);
         if (const auto* map = value.AsObject<JsonMap>()) return WriteObject(map->Keys(), map->Values(), depth);
-        break;
+        return WriteMap(PropertiesOf(value.AsObjectRef()), depth);
       case Value::Kind::Callback: break;
     }
     Fail("{} has no JSON form", value.ToString());

@@ -49,7 +49,7 @@ class JsonMap : public JsonContainer {
 Value ParseJson(std::string_view text);
 // With a JsonList for each array and a JsonMap for each object.
 Value ParseEditableJson(std::string_view text);
-// Takes both kinds of container, and a script's tables.
+// Takes both kinds of container and a script's tables; any other object is written by its fields and properties.
 std::string FormatJson(const Value& value);
 
 // Typed conversion. T is Value, or has `static T FromJsonValue(const Value&)` and `Value ToJsonValue() const`.

@@ -52,6 +52,8 @@ class ClassRegistry {
   // A class may be extended or derived from before it is declared.
   ClassInfo& Named(const std::type_info& type);
   ClassInfo& Toolbox(const std::string& name);
+  // The nearest of its classes that is declared.
+  const ClassInfo& ClassOf(const Object& object);
   const std::deque<ClassInfo>& Classes() const { return classes_; }
 
   void PushClassTable(lua_State* lua, const ClassInfo& info);
@@ -61,7 +63,6 @@ class ClassRegistry {
   const Member* Resolve(const ClassInfo& info, std::string_view name, bool isStatic);
 
  private:
-  const ClassInfo& ClassOf(const Object& object);
   void PushMetatable(lua_State* lua, const ClassInfo& info);
 
   std::deque<ClassInfo> classes_;

@@ -91,7 +91,10 @@ ValueList LuaState::Run(std::string_view source, const std::string& chunkName, c
   return results;
 }
 
-void LuaState::Tick() const { lua_gc(Raw(), LUA_GCSTEP, 0); }
+void LuaState::Tick() const {
+  if (lua_gc(Raw(), LUA_GCISRUNNING)) lua_gc(Raw(), LUA_GCSTEP, 0);
+}
+
 void LuaState::CollectGarbage() const { lua_gc(Raw(), LUA_GCCOLLECT); }
 int LuaState::MemoryKilobytes() const { return lua_gc(Raw(), LUA_GCCOUNT); }
 

@@ -1,0 +1,26 @@
+// Shows the translation of a key on its object's label, or the picture of that name on its image, and follows the
+// language.
+#pragma once
+
+#include <string>
+
+#include "engine/base/value.h"
+#include "engine/scene/behaviour.h"
+
+namespace brenix {
+
+class Localize : public Behaviour {
+ public:
+  void Fields(FieldList& fields) override;
+
+  // A new one shows at the next change of language.
+  std::string key;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { doLocalize({}); }
+  void OnDestroy() override;
+  void doLocalize(const Value& payload);
+};
+
+}  // namespace brenix

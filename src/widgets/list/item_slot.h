@@ -19,6 +19,7 @@ class ItemSlot : public Behaviour {
   // In real seconds, between two clicks on this slot.
   static constexpr double Click_Interval = 0.3;
 
+  // The one on its parent or, away from any, the last that it had.
   UIItemGrid* Grid();
   // The value that it was last bound to.
   const Value& Data() const { return data_; }
@@ -49,7 +50,6 @@ class ItemSlot : public Behaviour {
   SceneObject* GetGameObjectAtPath(const std::string& childPath) const;
 
   void Fields(FieldList& fields) override;
-  void OnParentChanged() override { grid_ = nullptr; }
 
   int m_index = -1;
   // The filling that waits in the call queue.

@@ -31,10 +31,10 @@ class UIItemGrid : public Behaviour {
   std::vector<ItemSlot*> getListComponentsInChildren() const;
 
   // Replaces both lists, and shows them in slots made from the cached template `itemName`.
-  void RefreshItemSlots(const ValueList& objs, SceneObject* view, const std::string& itemName, bool multiSelect,
+  void RefreshItemSlots(const ValueList& objs, SceneObject* view, const std::string& itemName, bool isMultiSelect,
                         int startIndex);
   // Shows those records of the full list that `objs` names, in that order.
-  void ScreenItemSlots(const ValueList& objs, const std::string& itemName, bool multiSelect, int startIndex);
+  void ScreenItemSlots(const ValueList& objs, const std::string& itemName, bool isMultiSelect, int startIndex);
   // Replaces the full list only.
   void RefreshBaseData(const ValueList& objs);
   // Replaces both lists and fills the slots that there are again.
@@ -86,6 +86,8 @@ class UIItemGrid : public Behaviour {
   ItemGridView* View() const { return dynamic_cast<ItemGridView*>(viewBase.Get()); }
   int ShownCount() const { return static_cast<int>(DataProvider.size()); }
   void Refresh(const std::string& itemName, int startIndex);
+  void Forget(const ItemDataPtr& record);
+  static void Refill(ItemData& record, const Value& val);
   void Select(const ItemDataPtr& record, ItemSlot* slot);
   Routine AlignAfterLayout(Vec3 center, ActionDelegate onFinished);
 

@@ -1,0 +1,153 @@
+// How the scroll list is filled, how single items come and go, and how it scrolls to one.
+#include <algorithm>
+
+#include "engine/base/error.h"
+#include "engine/ui/canvas_updates.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "widgets/list/item_slot.h"
+#include "widgets/list/scroll_rect_brenix.h"
+
+namespace brenix {
+
+void ScrollRectBrenix::RefreshItemSlots(int count, const std::string& itemName, int startIndex) {
+  if (!content) Fail("the list \"{}\" has no content", Name());
+  for (int child = content->ChildCount() - 1; child >= 0; --child) Recycle(content->GetChild(child).Owner());
+  ResetContentPos();
+  StopMovement();
+  itemName_ = itemName;
+  gridLayout_ = content->Owner().GetComponent<GridLayoutGroup>();
+  totalCount = count;
+  if (!IsEndless()) startIndex = std::clamp(startIndex, 0, count);
+  windowStart_ = reverseDirection ? count - startIndex : startIndex;
+
+  if (addItemsIn1Frame) {
+    // It never waits, and so needs no active object to run on.
+    RoutineRun(Fill(/*gradually=*/false)).Poll(/*atFrameEnd=*/false);
+  } else if (Owner().ActiveInHierarchy()) {
+    StartRoutine(Fill(/*gradually=*/true));
+  }
+}
+
+// Before the window, a list shifts the window with its data. In a grid that would put every item into the wrong column,
+// so there the window keeps its start, and its first slot goes or comes.
+void ScrollRectBrenix::RemoveItemSlot(int index) {
+  if (!content) return;
+  if (index == kEitherEnd) return Trim();
+  if (index < 0 || (!IsEndless() && index >= totalCount)) return;
+  const int position = Mirrored(index);
+  if (position < windowStart_ && (RowWidth() == 1 || content->ChildCount() == 0)) {
+    --windowStart_;
+  } else if (position < WindowEnd()) {
+    DropSlot(std::max(position - windowStart_, 0));
+  }
+  if (!IsEndless()) --totalCount;
+  Renumber();
+}
+
+bool ScrollRectBrenix::NewItemSlot(int index) {
+  if (!content) return false;
+  if (index == kEitherEnd) return NewItemAtEnd(true) > 0 || NewItemAtStart(true) > 0;
+  if (index < 0 || (!IsEndless() && index > totalCount)) return false;
+  const int position = reverseDirection ? totalCount - index : index;
+  ItemSlot* slot = nullptr;
+  if (position < windowStart_ && RowWidth() == 1) {
+    ++windowStart_;
+  } else if (position < WindowEnd()) {
+    slot = CreateItemSlot(true);
+    if (!slot) return false;
+    slot->GetTransform().SetSiblingIndex(position - windowStart_);
+  }
+  if (!IsEndless()) ++totalCount;
+  Renumber();
+  if (slot) slot->BindValue(slot->m_index);
+  return true;
+}
+
+bool ScrollRectBrenix::AppendItemSlot() {
+  if (!content || (!IsEndless() && !NewItemSlot(totalCount))) return false;
+  UpdateLaidOutItems();
+  return true;
+}
+
+void ScrollRectBrenix::SrollToCell(int index, float speed) {
+  if (!IsEndless() && (index < 0 || index >= totalCount)) return Log::Warning("invalid index {}", index);
+  if (!(speed > 0)) return Log::Warning("invalid speed {}", speed);
+  StopAllRoutines();
+  StartRoutine(ScrollToPosition(index, speed));
+}
+
+// A list that does not fill its viewport has no row to spare, and gets it back at once.
+void ScrollRectBrenix::Trim() {
+  if (DeleteItemAtEnd() <= 0) DeleteItemAtStart();
+  UpdateLaidOutItems();
+}
+
+// The content's size says nothing until it is laid out, which an inactive one never is.
+void ScrollRectBrenix::UpdateLaidOutItems() {
+  if (!content->Owner().ActiveInHierarchy()) return;
+  Shared<CanvasUpdates>().ForceUpdate();
+  UpdateItems();
+}
+
+void ScrollRectBrenix::Renumber() {
+  for (int child = 0; child < content->ChildCount(); ++child) {
+    auto* slot = content->GetChild(child).Owner().GetComponent<ItemSlot>();
+    if (slot) slot->m_index = Mirrored(windowStart_ + child);
+  }
+}
+
+void ScrollRectBrenix::ResetContentPos() {
+  Vec2 position = content->AnchoredPosition();
+  position[Axis()] = 0;
+  content->SetAnchoredPosition(position);
+}
+
+Routine ScrollRectBrenix::Fill(bool gradually) {
+  for (float missing = ViewBounds().Size()[Axis()]; missing > 0 && Enabled();) {
+    const float size = NewRow(reverseDirection ? Side::Start : Side::End, gradually);
+    if (size <= 0) break;
+    missing -= size;
+    if (gradually && !reverseDirection) co_await NextFrame();
+  }
+  if (IsActive()) ResetContentPos();
+}
+
+Routine ScrollRectBrenix::ScrollToPosition(int position, float speed) {
+  for (bool arrived = false; !arrived;) {
+    co_await NextFrame();
+    if (!content) co_return;
+    if (dragging_) continue;
+    UpdateLaidOutItems();
+    // In strides of a viewport, so that however fast it goes, the window stays small.
+    const double stride = std::max(ViewBounds().Size()[Axis()], 1.0f);
+    for (double way = double{speed} * GetClock().DeltaTime(); way > 0 && !arrived; way -= stride) {
+      arrived = StepTowards(position, static_cast<float>(std::min(way, stride)));
+    }
+  }
+  StopMovement();
+  UpdatePrevData();
+}
+
+// True when the item is in place, or the list can move no further.
+bool ScrollRectBrenix::StepTowards(int position, float step) {
+  float distance = position < windowStart_ ? -step : step;
+  bool arrived = false;
+  if (position >= windowStart_ && position < WindowEnd()) {
+    const Rect item = BoundsOf(content->GetChild(position - windowStart_).GetLayoutRect());
+    const float left = reverseDirection ? Overhang(item, Side::End, Axis()) : -Overhang(item, Side::Start, Axis());
+    arrived = std::abs(left) <= step;
+    distance = std::clamp(left, -step, step);
+  }
+  ShiftContent(distance);
+
+  // A row's size is a guess until it is laid out, so a gap proves the list's end only when it survives a second update.
+  const Side ahead = distance < 0 ? Side::Start : Side::End;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UpdateItems();
+    if (Overhang(ContentBounds(), ahead, Axis()) >= 0 || OffsetIntoView(Axis()) == Vec2(0)) return arrived;
+  }
+  SetContentAnchoredPosition(content->AnchoredPosition() + OffsetIntoView(Axis()));
+  return true;
+}
+
+}  // namespace brenix

@@ -16,7 +16,9 @@ Color GetPixel(const Texture2D& texture, int x, int y) {
   return texture.Pixels().At(std::clamp(x, 0, texture.Width() - 1), std::clamp(y, 0, texture.Height() - 1)).ToColor();
 }
 
-void SetPixel(Texture2D& texture, int x, int y, Color color) { texture.Paste(Bitmap(1, 1, Color32::From(color)), x, y); }
+void SetPixel(Texture2D& texture, int x, int y, Color color) {
+  texture.Paste(Bitmap(1, 1, Color32::From(color)), x, y);
+}
 void LoadPicture(Texture2D& texture, const std::string& file) { texture.SetPixels(DecodeBitmap(file)); }
 std::string EncodeTexture(const Texture2D& texture) { return EncodePng(texture.Pixels()); }
 

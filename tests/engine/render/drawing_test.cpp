@@ -33,7 +33,8 @@ TEST(Bitmaps, HaveAFilesTopRowLastAndRefuseOtherBytes) {
 
 TEST(ShaderFiles, NameTheLineThatIsWrong) {
   for (const char* bad : {"@blend softly", "@default _A", "@default _A 1 x", "@default _A 1 2 3 4 5", "@nam x"}) {
-    EXPECT_THAT([&] { ParseShader(fmt::format("@name A\n{}\n", bad)); }, ThrowsMessage<std::exception>(HasSubstr("line 2")))
+    EXPECT_THAT([&] { ParseShader(fmt::format("@name A\n{}\n", bad)); },
+                ThrowsMessage<std::exception>(HasSubstr("line 2")))
         << bad;
   }
   EXPECT_THROW(ParseShader("vec4 Shade() { return tint; }"), std::exception);

@@ -101,9 +101,8 @@ TEST_F(Skeletons, StartFromTheSetupPoseAndRunEveryWaitingActionWhenTheLatestComp
 
 TEST_F(Skeletons, LetAnActionPlayTheSameAnimationAgainOrDestroyThem) {
   const Handle alive(knight);
-  knight.PlayAnimation("reach", false, [this] {
-    knight.PlayAnimation("reach", false, [this] { knight.Owner().DestroyNow(); });
-  });
+  knight.PlayAnimation("reach", false,
+                       [this] { knight.PlayAnimation("reach", false, [this] { knight.Owner().DestroyNow(); }); });
   for (int i = 0; i < 7; ++i) Play(0.25f);
   EXPECT_TRUE(alive);
   Play(0.25f);

@@ -1,20 +1,22 @@
 // What a frame costs: nothing is rebuilt or allocated for a still screen, and a moving one stays close to bare OpenGL.
 #include <GLES3/gl3.h>
-#include <benchmark/benchmark.h>
 
 #include "bench/bench.h"
+#include "bindings/bindings.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "script/lua_state.h"
 
 namespace brenix {
 namespace {
 
 constexpr int kStillGraphics = 500;
 constexpr int kMovingImages = 2000;
+constexpr int kFrames = 20;
 constexpr int kColumns = 40;
 constexpr Vec2 kImageSize{16, 16};
 
@@ -36,43 +38,52 @@ struct Stage {
     return object.AddComponent<T>();
   }
 
-  Application application{{.manualClock = true}};
+  Application application{Bench::FreshSettings()};
   SceneObject& root = SceneObject::Create("Canvas");
   std::shared_ptr<Sprite> sprite =
       std::make_shared<Sprite>(std::make_shared<Texture2D>(Bitmap(16, 16, {255, 0, 0, 200})));
 };
 
-// Images that share a sprite, then labels that share a font: two draw calls.
-void StillScreen(benchmark::State& state) {
+// Images that share a sprite, then labels that share a font.
+void MeasureStillScreen() {
   Stage stage;
   for (int i = 0; i < kStillGraphics / 2; ++i) stage.Add<Image>().SetSprite(stage.sprite);
   for (int i = 0; i < kStillGraphics / 2; ++i) stage.Add<Text>().SetText("7");
-  for (int settling = 0; settling < 3; ++settling) stage.application.RunFrame();
+  const auto runFrames = [&] {
+    for (int frame = 0; frame < kFrames; ++frame) stage.application.RunFrame();
+  };
+  runFrames();
 
   const auto& updates = Shared<CanvasUpdates>();
   const Painter& painter = Shared<Window>().GetPainter();
-  const int64_t rebuilds = updates.LayoutRebuilds() + updates.GraphicRebuilds();
-  const int64_t drawCalls = painter.DrawCalls();
-  for (auto _ : state) stage.application.RunFrame();
-  state.counters["rebuilds"] = updates.LayoutRebuilds() + updates.GraphicRebuilds() - rebuilds;
-  state.counters["drawCalls"] = static_cast<double>(painter.DrawCalls() - drawCalls) / state.iterations();
+  const int64_t layouts = updates.LayoutRebuilds(), meshes = updates.GraphicRebuilds(), calls = painter.DrawCalls();
+  const size_t allocations = Bench::AllocationsOf(runFrames);
+  const auto report = [](const char* what, double total, double bound) {
+    Bench::Report(fmt::format("{} in a still frame of 500 graphics", what), total / kFrames, bound);
+  };
+  report("layouts rebuilt", updates.LayoutRebuilds() - layouts, 0);
+  report("meshes rebuilt", updates.GraphicRebuilds() - meshes, 0);
+  report("allocations", allocations, 0);
+  report("draw calls", painter.DrawCalls() - calls, 2);
 }
 
-void MovingImages(benchmark::State& state) {
-  Stage stage;
-  for (int i = 0; i < kMovingImages; ++i) stage.Add<Image>().SetSprite(stage.sprite);
-  int frame = 0;
-  for (auto _ : state) {
-    const Vec2 shift(++frame % 7, 0);
-    for (int i = 0; i < kMovingImages; ++i) {
-      stage.root.GetTransform().GetChild(i).GetLayoutRect().SetAnchoredPosition(PlaceOf(i) + shift);
-    }
-    stage.application.RunFrame();
-  }
-}
+constexpr const char* kMover = R"lua(
+  local canvas, rects, homes = Engine.SceneObject.Find("Canvas").transform, {}, {}
+  for i = 1, canvas.childCount do
+    rects[i] = canvas:GetChild(i - 1)
+    homes[i] = rects[i].anchoredPosition
+  end
+  local frame, place = 0, {x = 0, y = 0}
+  function move()
+    frame = frame + 1
+    for i, rect in ipairs(rects) do
+      place.x, place.y = homes[i].x + frame % 7, homes[i].y
+      rect.anchoredPosition = place
+    end
+  end
+)lua";
 
-// One frame of ours leaves the program, the texture and the indices of these same quads in place.
-void BareQuads(benchmark::State& state) {
+void MeasureMovingScreen() {
   Stage stage;
   Mesh mesh;
   for (int i = 0; i < kMovingImages; ++i) {
@@ -80,18 +91,33 @@ void BareQuads(benchmark::State& state) {
     const Vec2 corner = PlaceOf(i) - kImageSize / 2.0f;
     mesh.AddQuad(MakeQuad(Rect::Between(corner, corner + kImageSize), {0, 0, 1, 1}, {255, 255, 255, 255}));
   }
+  InstallBindings();
+  LuaState::Current().Run(kMover, "bench");
+  const auto move = LuaState::Current().Globals().Get<Delegate<void()>>("move");
   stage.application.RunFrame();
-  for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh.vertices) * sizeof(Vertex), mesh.vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
-    glFinish();
-  }
+
+  const auto ours = [&] {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      move();
+      stage.application.RunFrame();
+    }
+  };
+  // A frame of ours leaves the program, the texture and the indices of these same quads in place.
+  const auto bare = [&] {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh.vertices) * sizeof(Vertex), mesh.vertices.data(), GL_STREAM_DRAW);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+      glFinish();
+    }
+  };
+  Bench::Compare("a frame in which a script moves 2,000 images / the same quads in bare OpenGL", 1.5, ours, bare);
 }
 
-BENCHMARK(StillScreen)->UseRealTime();
-BENCHMARK(MovingImages)->UseRealTime();
-BENCHMARK(BareQuads)->UseRealTime();
+const Bench::Group kGroup("frame", [] {
+  MeasureStillScreen();
+  MeasureMovingScreen();
+});
 
 }  // namespace
 }  // namespace brenix

@@ -10,6 +10,12 @@ namespace brenix {
 void BindObjects(const LuaTable& engine);
 void BindScene(const LuaTable& engine);
 void BindAssets(const LuaTable& engine);
+void BindDrawing(const LuaTable& engine);
+void BindGraphics(const LuaTable& engine);
+void BindLayout(const LuaTable& engine);
+void BindControls(const LuaTable& engine);
+void BindTweens(const LuaTable& engine);
+void BindSkeletons(const LuaTable& engine);
 void BindPlatform(const LuaTable& engine);
 void BindWeb(const LuaTable& engine);
 
@@ -17,6 +23,9 @@ void BindWeb(const LuaTable& engine);
 void BindValueTypes(const LuaTable& library);
 
 // core/
+void BindEngineHelper(const LuaTable& engine, const LuaTable& library);
+void BindSnapshots(const LuaTable& library);
+void BindTweenUtils(const LuaTable& library);
 void BindMessages(const LuaTable& library);
 void BindAppData(const LuaTable& library);
 void BindFiles(const LuaTable& library);

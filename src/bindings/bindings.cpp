@@ -23,6 +23,12 @@ void InstallBindings() {
   BindObjects(engine);
   BindScene(engine);
   BindAssets(engine);
+  BindDrawing(engine);
+  BindGraphics(engine);
+  BindLayout(engine);
+  BindControls(engine);
+  BindTweens(engine);
+  BindSkeletons(engine);
   BindPlatform(engine);
   BindWeb(engine);
 
@@ -30,6 +36,9 @@ void InstallBindings() {
   BindValueTypes(library);
 
   // core/
+  BindEngineHelper(engine, library);
+  BindSnapshots(library);
+  BindTweenUtils(library);
   BindMessages(library);
   BindAppData(library);
   BindFiles(library);

@@ -1,6 +1,7 @@
 // The fixture of the tests that call the engine and tween toolboxes as scripts do.
 #pragma once
 
+#include "engine/base/maths.h"
 #include "tests/support/script_test.h"
 
 namespace brenix {
@@ -42,11 +43,8 @@ class ToolboxTest : public ScriptTest {
   }
 
   // In frames of a hundredth of a second, on which the stock animations' times all fall.
-  static void Pass(double seconds) {
-    for (int frame = 0; frame < RoundToInt(seconds * 100); ++frame) {
-      GetClock().Advance(0.01);
-      Application::Current().RunFrame();
-    }
+  void Pass(double seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds * 100); ++frame) RunFrame(0.01);
   }
 
   void After(double seconds, const std::string& code) {

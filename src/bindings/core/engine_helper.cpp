@@ -39,7 +39,7 @@ void ChangeSortingLayer(SceneObject& parent, const std::string& layerName, std::
 
 }  // namespace
 
-void BindEngineHelper(const Namespace& engine, const Namespace& library) {
+void BindEngineHelper(const LuaTable& engine, const LuaTable& library) {
   Enum<ViewAnimantion>(library, "ViewAnimantion");
 
   Class<DateTime>(engine, "DateTime")

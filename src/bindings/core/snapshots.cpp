@@ -7,8 +7,21 @@
 #include "script/value_types.h"
 
 namespace brenix {
+namespace {
 
-void BindSnapshots(const Namespace& library) {
+template <class R, class Subject>
+Subject& SubjectOf(R (Subject::*)() const);
+template <class R, class Subject>
+Subject& SubjectOf(R (*)(const Subject&));
+
+template <class ValueObject, auto Read>
+ValueObject Snapshot(decltype(SubjectOf(Read)) subject) {
+  return ValueObject(std::invoke(Read, subject));
+}
+
+}  // namespace
+
+void BindSnapshots(const LuaTable& library) {
   Extend<Transform>(library)
       .Method<&Snapshot<Vector3ForLua, &Transform::LocalPosition>>("CheckLocalPosition")
       .Method<&Transform::SetLocalPosition>("ResetLocalPosition")

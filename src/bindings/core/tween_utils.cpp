@@ -17,7 +17,7 @@ constexpr void (*kDoKill)(Target&, bool) = &TweenUtils::DoKill;
 
 }  // namespace
 
-void BindTweenUtils(const Namespace& library) {
+void BindTweenUtils(const LuaTable& library) {
   using namespace TweenUtils;
 
   Toolbox(library, "TweenUtils")

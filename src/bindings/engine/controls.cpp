@@ -10,7 +10,15 @@
 namespace brenix {
 namespace {
 
-void BindPointers(const Namespace& engine) {
+std::vector<SceneObject*> Raycast(GraphicRaycaster& raycaster, const PointerEvent& event) {
+  std::vector<RaycastHit> hits;
+  raycaster.Raycast(event, hits);
+  std::vector<SceneObject*> objects;
+  for (const RaycastHit& hit : hits) objects.push_back(hit.sceneObject.Get());
+  return objects;
+}
+
+void BindPointers(const LuaTable& engine) {
   Enum<PointerButton>(engine, "PointerButton");
 
   Class<PointerEvent>(engine, "PointerEvent")
@@ -43,7 +51,7 @@ void BindPointers(const Namespace& engine) {
 
 }  // namespace
 
-void BindControls(const Namespace& engine) {
+void BindControls(const LuaTable& engine) {
   BindPointers(engine);
   Enum<Transition>(engine, "Transition");
   Enum<TrackDirection>(engine, "TrackDirection");

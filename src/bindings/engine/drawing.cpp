@@ -22,7 +22,7 @@ void SetPixel(Texture2D& texture, int x, int y, Color color) {
 void LoadPicture(Texture2D& texture, const std::string& file) { texture.SetPixels(DecodeBitmap(file)); }
 std::string EncodeTexture(const Texture2D& texture) { return EncodePng(texture.Pixels()); }
 
-void BindTextures(const Namespace& engine) {
+void BindTextures(const LuaTable& engine) {
   Enum<TextureFilter>(engine, "TextureFilter");
   Enum<TextureWrap>(engine, "TextureWrap");
 
@@ -54,7 +54,7 @@ void BindTextures(const Namespace& engine) {
       .Field<&SpriteAtlas::texture>("texture");
 }
 
-void BindMaterials(const Namespace& engine) {
+void BindMaterials(const LuaTable& engine) {
   Class<Shader, Asset>(engine, "Shader")
       .Static<&Shader::Find>("Find")
       .Property<&Shader::ShaderName>("shaderName")
@@ -77,7 +77,7 @@ void BindMaterials(const Namespace& engine) {
 
 }  // namespace
 
-void BindDrawing(const Namespace& engine) {
+void BindDrawing(const LuaTable& engine) {
   BindTextures(engine);
   BindMaterials(engine);
 

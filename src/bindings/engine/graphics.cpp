@@ -20,7 +20,7 @@ void SetGradient(StyledText& text, Color topLeft, Color topRight, Color bottomLe
   text.SetGradient({topLeft, topRight, bottomLeft, bottomRight});
 }
 
-void BindCanvases(const Namespace& engine) {
+void BindCanvases(const LuaTable& engine) {
   Enum<RenderMode>(engine, "RenderMode");
   Enum<ScaleMode>(engine, "ScaleMode");
   Enum<ScreenMatchMode>(engine, "ScreenMatchMode");
@@ -59,7 +59,7 @@ void BindCanvases(const Namespace& engine) {
   Class<ClipMask, Behaviour>(engine, "ClipMask");
 }
 
-void BindLabels(const Namespace& engine) {
+void BindLabels(const LuaTable& engine) {
   Enum<Alignment>(engine, "Alignment");
   Class<Font, Asset>(engine, "Font");
 
@@ -92,7 +92,7 @@ void BindLabels(const Namespace& engine) {
 
 }  // namespace
 
-void BindGraphics(const Namespace& engine) {
+void BindGraphics(const LuaTable& engine) {
   BindCanvases(engine);
   Enum<ImageType>(engine, "ImageType");
 

@@ -21,10 +21,10 @@ void SetPaddingAt(LayoutGroup& group, float width) {
 
 }  // namespace
 
-void BindLayout(const Namespace& engine) {
+void BindLayout(const LuaTable& engine) {
   Enum<MemberSize>(engine, "MemberSize");
   Enum<GridConstraint>(engine, "GridConstraint");
-  Enum<Fit>(engine, "Fit");
+  Enum<SizeFit>(engine, "SizeFit");
 
   Toolbox(engine, "Layout").Static<&MarkLayoutForRebuild>("MarkForRebuild").Static<&RebuildLayoutNow>("RebuildNow");
 

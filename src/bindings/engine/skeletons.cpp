@@ -77,7 +77,7 @@ std::vector<std::string> AnimationNames(const SkeletonData& data) {
 
 }  // namespace
 
-void BindSkeletons(const Namespace& engine) {
+void BindSkeletons(const LuaTable& engine) {
   Class<SkeletonData, Asset>(engine, "SkeletonData").Property<&AnimationNames>("animationNames");
 
   Class<Bone>(engine, "Bone")

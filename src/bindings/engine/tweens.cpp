@@ -45,7 +45,7 @@ void AddKey(AnimationCurve& curve, float time, float value, std::optional<float>
 
 }  // namespace
 
-void BindTweens(const Namespace& engine) {
+void BindTweens(const LuaTable& engine) {
   Enum<Ease>(engine, "Ease");
   Enum<LoopKind>(engine, "LoopKind");
 
@@ -69,7 +69,7 @@ void BindTweens(const Namespace& engine) {
       .Property<&Tween::Duration>("duration");
 
   Class<Sequence, Tween>(engine, "Sequence")
-      .Constructor<&Sequence::Create>()
+      .Factory<&Sequence::Create>()
       .Method<&Sequence::Append>("Append")
       .Method<&Sequence::Insert>("Insert")
       .Method<&Sequence::AppendCallback>("AppendCallback");

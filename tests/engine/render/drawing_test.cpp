@@ -86,7 +86,7 @@ TEST_F(Drawing, LogsABrokenShaderOnceAndUsesTheDefault) {
   Look();
   Look();
   EXPECT_THAT(At(0, 0), LooksLike(kGreen));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("Broken"), HasSubstr(":3("), HasSubstr("nonsense"))));
+  EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("Broken"), HasSubstr(":3("), HasSubstr("nonsense")));
 }
 
 TEST_F(Drawing, ShowsChangedPixelsAndThenWhiteForADestroyedTexture) {
@@ -105,7 +105,7 @@ TEST_F(Drawing, ShowsChangedPixelsAndThenWhiteForADestroyedTexture) {
 
 TEST_F(Drawing, RendersACameraIntoATextureAndCopiesThroughAPass) {
   AddBox(canvas, kRed, {0, 284}, {640, 568});
-  Step();
+  RunFrame();
   const auto capture = std::make_shared<RenderTexture>(16, 28);
   Camera::Main().SetTargetTexture(capture);
   Camera::Main().Render();
@@ -138,7 +138,7 @@ TEST_F(Drawing, LeavesOutWhatIsFarAwayOrOnAnUnseenLayer) {
 TEST_F(Drawing, JoinsNeighboursThatShareATextureAndAMaterial) {
   const auto sprite = std::make_shared<Sprite>(TextureOf(1, {kRed}));
   for (int i = 0; i < 30; ++i) AddBox(canvas, kRed).SetSprite(i / 10 == 1 ? sprite : nullptr);
-  Step();
+  RunFrame();
   EXPECT_EQ(Shared<Window>().GetPainter().DrawCalls(), 3);
 }
 

@@ -66,7 +66,7 @@ class PixelTest : public CanvasTest {
 
   // Runs a frame and keeps its picture.
   void Look() {
-    Step();
+    RunFrame();
     screen = CaptureScreen();
   }
 

@@ -60,7 +60,7 @@ TEST_F(Tweening, StartsAfterItsDelayFromTheValueItFindsThen) {
 TEST_F(Tweening, CountsGameTime) {
   Move(100, 1);
   GetClock().SetTimeScale(0.5f);
-  Step(60);
+  RunFrames(60);
   EXPECT_NEAR(X(), 50, 0.01);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Tweening, EndsQuietlyWithItsTarget) {
   sequence->AppendCallback(Note('b'));
   Pass(0.5);
   moved->Owner().DestroyNow();
-  Step(60);
+  RunFrames(60);
   EXPECT_EQ(notes, "");
   EXPECT_TRUE(paused.expired());
   EXPECT_TRUE(sequence->HasEnded());

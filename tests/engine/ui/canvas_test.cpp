@@ -14,7 +14,7 @@ TEST_F(Canvases, ExpandToTheScreenAndNeverFallBelowTheReferenceSize) {
       {{640, 1136}, {640, 1136}}, {{320, 800}, {640, 1600}}, {{2000, 2272}, {1000, 1136}}};
   for (const auto& [screen, size] : cases) {
     Shared<Window>().Resize(screen.x, screen.y);
-    Step();
+    RunFrame();
     EXPECT_EQ(canvas.GetLayoutRect().Size(), size);
     const Vec2 corner = WorldToScreenPoint(canvas.GetLayoutRect().WorldCorners()[2], canvas.GetCamera());
     EXPECT_LT(glm::distance(corner, Vec2(screen)), 0.01f);
@@ -70,19 +70,19 @@ TEST_F(Canvases, RebuildOnlyWhatChanged) {
   Image& image = AddBox(canvas, kRed);
   Text& text = Add<Text>(canvas);
   text.SetText("still");
-  Step(3);
+  RunFrames(3);
   const auto& updates = Shared<CanvasUpdates>();
   const int64_t before = updates.GraphicRebuilds();
 
   image.GetLayoutRect().SetAnchoredPosition({30, 30});
   image.SetColor(kRed);
   text.SetText("still");
-  Step(3);
+  RunFrames(3);
   EXPECT_EQ(updates.GraphicRebuilds(), before);
 
   image.SetColor(kBlue);
   image.GetLayoutRect().SetSizeDelta({10, 10});
-  Step(3);
+  RunFrames(3);
   EXPECT_EQ(updates.GraphicRebuilds(), before + 1);
   EXPECT_EQ(updates.LayoutRebuilds(), 0);
 }

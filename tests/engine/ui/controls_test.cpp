@@ -33,11 +33,11 @@ TEST_F(Controls, ButtonTintsInRealTimeAndClicksOnlyWhileInteractable) {
   button.onClick = [&] { ++clicks; };
   GetClock().SetTimeScale(0);
   Press(CentreOf(object));
-  Step(8);
+  RunFrames(8);
   EXPECT_EQ(TintOf(object), button.pressedColor);
   Release(CentreOf(object));
   Play(Gestures::Type("\n"));
-  Step(16);
+  RunFrames(16);
   EXPECT_EQ(TintOf(object), button.normalColor);
   EXPECT_EQ(clicks, 2);
 
@@ -47,7 +47,7 @@ TEST_F(Controls, ButtonTintsInRealTimeAndClicksOnlyWhileInteractable) {
   group.SetInteractable(true);
   button.SetInteractable(false);
   Tap(object);
-  Step(8);
+  RunFrames(8);
   EXPECT_EQ(TintOf(object), button.disabledColor);
   EXPECT_EQ(clicks, 2);
 }

@@ -26,19 +26,19 @@ TEST_F(Labels, AnswerPreferredSizesBeforeAnyFrame) {
 TEST_F(Labels, AreDrawnAnewAtTheSizeAtWhichTheyComeToRest) {
   Text& text = Add<Text>(canvas);
   text.SetText("H");
-  Step(2);
+  RunFrames(2);
   const float plain = GlyphTexels(text);
 
   for (const float scale : {1.3f, 1.6f, 2.0f}) {
     text.GetTransform().SetLocalScale(Vec3(scale));
-    Step();
+    RunFrame();
     EXPECT_EQ(GlyphTexels(text), plain);
   }
-  Step();
+  RunFrame();
   EXPECT_NEAR(GlyphTexels(text), 2 * plain, 3);
 
   Shared<Window>().Resize(1280, 2272);
-  Step(2);
+  RunFrames(2);
   EXPECT_NEAR(GlyphTexels(text), 4 * plain, 6);
 }
 
@@ -51,10 +51,10 @@ TEST_F(Labels, FitTheRectangleToTheTextOrTheTextToTheRectangle) {
   EXPECT_NEAR(text.Layout().size.x, 58, 2.1);
 
   text.SetAutoSizeContainer(true);
-  Step();
+  RunFrame();
   EXPECT_NEAR(text.GetLayoutRect().Size().x, 120, 0.01);
   text.SetText("英雄");
-  Step();
+  RunFrame();
   EXPECT_NEAR(text.GetLayoutRect().Size().x, 60, 0.01);
 }
 

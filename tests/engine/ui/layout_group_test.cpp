@@ -27,7 +27,7 @@ class LayoutGroups : public EngineTest {
 
   // The active children's boxes after a frame, with y counting down from the panel's upper left corner.
   std::vector<Rect> Boxes() {
-    Step();
+    RunFrame();
     const Rect outer = panel.GetLayoutRect().GetRect();
     std::vector<Rect> boxes;
     for (const Transform* child : panel.GetTransform().Children()) {
@@ -80,7 +80,7 @@ TEST_F(LayoutGroups, GridWrapsAtItsWidthOrItsFixedCount) {
   auto& grid = panel.AddComponent<GridLayoutGroup>();
   grid.SetCellSize({90, 50});
   grid.SetSpacing({15, 10});
-  panel.AddComponent<SizeFitter>().SetHeight(Fit::Preferred);
+  panel.AddComponent<SizeFitter>().SetHeight(SizeFit::Preferred);
   for (int i = 0; i < 5; ++i) Add(&panel, {1, 1});
 
   struct Case {
@@ -100,7 +100,7 @@ TEST_F(LayoutGroups, GridWrapsAtItsWidthOrItsFixedCount) {
 TEST_F(LayoutGroups, NestedFittersSettleInOneRebuildAndThenRest) {
   const auto fittedColumn = [](SceneObject& object) -> SceneObject& {
     object.AddComponent<VerticalLayoutGroup>();
-    object.AddComponent<SizeFitter>().SetHeight(Fit::Preferred);
+    object.AddComponent<SizeFitter>().SetHeight(SizeFit::Preferred);
     return object;
   };
   SceneObject& inner = fittedColumn(Add(&fittedColumn(panel), {50, 1}));
@@ -109,7 +109,7 @@ TEST_F(LayoutGroups, NestedFittersSettleInOneRebuildAndThenRest) {
   Add(&inner, {50, 40});
   EXPECT_THAT(Boxes(), ElementsAre(Rect{0, 0, 50, 70}, Rect{0, 70, 50, 10}));
   EXPECT_EQ(panel.GetLayoutRect().Size().y, 80);
-  Step(3);
+  RunFrames(3);
   EXPECT_EQ(Shared<CanvasUpdates>().LayoutRebuilds(), 1);
 }
 

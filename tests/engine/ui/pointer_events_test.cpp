@@ -113,7 +113,7 @@ TEST_F(PointerEvents, GoToTheFrontCanvasByLayerThenOrderThenHierarchy) {
   MakeTarget("first", canvas);
   Canvas& other = MakeCanvas();
   MakeTarget("second", other.Owner());
-  Step();
+  RunFrame();
   EXPECT_EQ(NameAt(middle), "second");
   canvas.GetComponent<Canvas>()->SetSortingOrder(1);
   EXPECT_EQ(NameAt(middle), "first");
@@ -135,7 +135,7 @@ TEST_F(PointerEvents, PassThroughWhatCannotBeHit) {
   for (const Change change : changes) {
     SceneObject& frame = MakeTarget("frame", canvas, {}, {10, 10});
     SceneObject& front = MakeTarget("front", frame);
-    Step();
+    RunFrame();
     ASSERT_EQ(NameAt(middle + 30.0f), "front");
     change(front);
     EXPECT_EQ(NameAt(middle + 30.0f), "back");
@@ -155,7 +155,7 @@ TEST_F(PointerEvents, ATouchIsNotCountedAgainAsTheMouseThatMirrorsIt) {
                         .x = 320,
                         .y = 284}});
   }
-  Step();
+  RunFrame();
   EXPECT_EQ(Taken(), "top.down top.up top.click ");
 }
 
@@ -164,7 +164,7 @@ TEST_F(PointerEvents, TheBackKeyCountsForTheFrameOfItsRelease) {
   EXPECT_FALSE(Shared<Input>().BackKeyReleased());
   Play({KeyInput{Key::Back, false}});
   EXPECT_TRUE(Shared<Input>().BackKeyReleased());
-  Step();
+  RunFrame();
   EXPECT_FALSE(Shared<Input>().BackKeyReleased());
 }
 

@@ -10,9 +10,9 @@ const RegisterComponent<SizeFitter> kRegistered;
 }  // namespace
 
 void SizeFitter::Arrange(int axis) {
-  if (fit_[axis] == Fit::None) return;
+  if (fit_[axis] == SizeFit::None) return;
   LayoutRect& rect = GetLayoutRect();
-  rect.SetSize(axis, fit_[axis] == Fit::Min ? MinSize(rect, axis) : PreferredSize(rect, axis));
+  rect.SetSize(axis, fit_[axis] == SizeFit::Min ? MinSize(rect, axis) : PreferredSize(rect, axis));
 }
 
 void SizeFitter::Fields(FieldList& fields) {

@@ -5,14 +5,14 @@
 
 namespace brenix {
 
-enum class Fit { None, Min, Preferred };
+enum class SizeFit { None, Min, Preferred };
 
 class SizeFitter : public LayoutBehaviour, public LayoutController {
  public:
-  Fit Width() const { return fit_[0]; }
-  void SetWidth(Fit fit) { Set(fit_[0], fit); }
-  Fit Height() const { return fit_[1]; }
-  void SetHeight(Fit fit) { Set(fit_[1], fit); }
+  SizeFit Width() const { return fit_[0]; }
+  void SetWidth(SizeFit fit) { Set(fit_[0], fit); }
+  SizeFit Height() const { return fit_[1]; }
+  void SetHeight(SizeFit fit) { Set(fit_[1], fit); }
 
   void Arrange(int axis) override;
   bool IsGroup() const override { return false; }
@@ -21,7 +21,7 @@ class SizeFitter : public LayoutBehaviour, public LayoutController {
   void OnRectChanged() override { MarkIfRunning(); }
 
  private:
-  Fit fit_[2] = {Fit::None, Fit::None};
+  SizeFit fit_[2] = {SizeFit::None, SizeFit::None};
 };
 
 }  // namespace brenix

@@ -1,5 +1,4 @@
 #include "engine/render/drawing.h"
-
 #include "engine/render/window.h"
 #include "tests/support/script_test.h"
 
@@ -10,7 +9,7 @@ using DrawingFromScripts = ScriptTest;
 
 TEST_F(DrawingFromScripts, BuildsAScreenThatIsDrawn) {
   Shared<Window>().Open();
-  Lua(R"(
+  Run(R"(
     local root = Engine.SceneObject("Canvas")
     root:AddComponent("Canvas").sortingLayerName = "UILayer"
     root:AddComponent("CanvasGroup").alpha = 0.5
@@ -32,7 +31,7 @@ TEST_F(DrawingFromScripts, BuildsAScreenThatIsDrawn) {
     label.text = "英雄"
     assert(math.abs(label.preferredWidth - 40) < 0.01)
   )");
-  Step();
+  RunFrame();
   const Color32 middle = CaptureScreen().At(Screen::Width() / 2, Screen::Height() / 2);
   EXPECT_NEAR(middle.r, 64, 2);
   EXPECT_NEAR(middle.g, 64, 2);

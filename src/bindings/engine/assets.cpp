@@ -25,6 +25,8 @@ void BindAssets(const LuaTable& engine) {
       .Method<&LoadAsset>("LoadAsset")
       .Method<&Bundle::Unload>("Unload");
 
+  Toolbox(engine, "Scene").Static<&BuiltIn::LoadScene>("Load");
+
   Class<AudioClip, Asset>(engine, "AudioClip");
 
   Class<AudioSource, Behaviour>(engine, "AudioSource")

@@ -123,7 +123,7 @@ TEST_F(Bundles, LoadingASceneReplacesTheRoots) {
   Pack({{"builtin/Scenes/Game.scene", R"({"/Launcher": {}, "/Canvas": {"/logo": {}}})"}});
   const Handle old(SceneObject::Create("old"));
   EXPECT_THROW(BuiltIn::LoadScene("Missing"), Error);
-  BuiltIn::LoadScene("Game");
+  Run("Engine.Scene.Load('Game')");
   RunFrame();
   EXPECT_FALSE(old);
   EXPECT_EQ(SceneObject::Find("logo")->GetTransform().Path(), "Canvas/logo");

@@ -25,10 +25,13 @@ TweenPlayer::TweenPlayer() {
 void TweenPlayer::Add(TweenPtr tween) { tweens_.push_back(std::move(tween)); }
 
 void TweenPlayer::Step(double seconds) {
-  ForEach([seconds](Tween& tween) {
+  // A second walk over many tweens is costly. One that is killed after its turn is dropped by the next step.
+  bool anyDead = false;
+  ForEach([&](Tween& tween) {
     if (tween.IsControllable()) tween.Step(seconds);
+    anyDead |= !tween.alive_;
   });
-  DropDead();
+  if (anyDead) DropDead();
 }
 
 bool TweenPlayer::IsTweening(const EngineObject* target) const {

@@ -7,6 +7,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/web/web_address.h"
 
 namespace brenix {
 namespace {
@@ -57,6 +58,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   }
 
   if (size) ReadSize(*size, settings);
+  if (settings.server && !IsWebAddress(*settings.server)) {
+    Fail("--server: expected an address that begins with http:// or https://, not \"{}\"", *settings.server);
+  }
   settings.packageFolder = Absolute(settings.packageFolder);
   settings.dataFolder = Absolute(settings.dataFolder.empty() ? DefaultDataFolder() : settings.dataFolder);
   settings.cacheFolder = settings.dataFolder + "/cache";

@@ -114,6 +114,7 @@ TEST_F(Json, RefusesBadInputWithoutCrashing) {
       {"Lib.JsonUtil.Deserialize(('['):rep(1e6))", "nested"},
       {"Lib.JsonUtil.addToList(Lib.JsonUtil.createDictionary(), 1)", "addToList"},
       {"Lib.JsonUtil.Serialize(print)", "no JSON form"},
+      {"Lib.JsonUtil.Serialize({task = coroutine.create(print)})", "no JSON form"},
       {"Lib.JsonUtil.Serialize(Engine.SceneObject('its transform leads back to it'))", "holds itself"},
       {R"(local outer = Lib.JsonUtil.createList()
           for _ = 1, 50000 do

@@ -82,6 +82,13 @@ TEST_F(Binder, ChoosesOverloadsByCountAndKind) {
   for (const auto& [call, expected] : cases) EXPECT_EQ(Eval(call), expected) << call;
 }
 
+TEST_F(Binder, ARandomRangeIsWholeOnlyWhenBothEndsAre) {
+  Run(R"(
+    local Range = Engine.Random.Range
+    assert(math.type(Range(0, 5)) == "integer")
+    assert(math.type(Range(0, 1.0)) == "float" and math.type(Range(0.0, 1)) == "float"))");
+}
+
 TEST_F(Binder, CarriesValuesBothWays) {
   Run(R"(
     local quotient, rest = Box.Divide(math.maxinteger, 2)

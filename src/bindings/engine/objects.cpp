@@ -73,8 +73,9 @@ void BindObjects(const LuaTable& engine) {
   Toolbox(engine, "Random")
       .Static<&Random::Seed>("Seed")
       .Static<&Random::Fraction>("Fraction")
-      .Static("Range", [](int min, int max) { return Random::Range(min, max); })
-      .Static("Range", [](float min, float max) { return Random::Range(min, max); });
+      // The float form comes first so that it wins the tie over `Range(0, 1.0)`.
+      .Static("Range", [](float min, float max) { return Random::Range(min, max); })
+      .Static("Range", [](int min, int max) { return Random::Range(min, max); });
 
   Toolbox(engine, "Color")
       .Static("__call", [](float r, float g, float b, std::optional<float> a) { return Color{r, g, b, a.value_or(1)}; })

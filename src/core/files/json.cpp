@@ -110,7 +110,11 @@ class Writer {
       case Value::Kind::Text: return WriteScalar(value.AsText());
       case Value::Kind::List: return WriteArray(value.AsList(), depth);
       case Value::Kind::Map: return WriteMap(value.AsMap(), depth);
-      case Value::Kind::Reference: return Write(value.Snapshot(), depth);
+      case Value::Kind::Reference:
+        // What has no contents to copy, such as a coroutine, stays a reference.
+        if (const Value contents = value.Snapshot(); !contents.Is(Value::Kind::Reference))
+          return Write(contents, depth);
+        break;
       case Value::Kind::Object:
         if (const auto* list = value.AsObject<JsonList>()) return WriteArray(list->Values(), depth);
         if (const auto* map = value.AsObject<JsonMap>()) return WriteObject(map->Keys(), map->Values(), depth);

@@ -45,6 +45,10 @@ void BindChat(const LuaTable& library);
 void BindSdk(const LuaTable& library);
 
 // widgets/
+void BindWidgetControls(const LuaTable& library);
+void BindLists(const LuaTable& library);
+void BindScrolling(const LuaTable& library);
+void BindRichText(const LuaTable& library);
 
 // ui/
 

@@ -58,6 +58,10 @@ void InstallBindings() {
   BindSdk(library);
 
   // widgets/
+  BindWidgetControls(library);
+  BindLists(library);
+  BindScrolling(library);
+  BindRichText(library);
 
   // ui/
 

@@ -161,10 +161,13 @@ bool ScrollRectBrenix::RemoveRows(Side side, float surplus) {
 
 void ScrollRectBrenix::UpdateItems() {
   const Rect box = BoundsOf(*content);
-  bool changed = false;
-  for (const Side side : Axis() == 1 ? std::array{Side::End, Side::Start} : std::array{Side::Start, Side::End}) {
-    const float overhang = Overhang(box, side, Axis());
-    changed |= overhang > threshold ? RemoveRows(side, overhang - threshold) : AddRows(side, -overhang);
+  const auto overhang = [&](Side side) { return Overhang(box, side, Axis()); };
+  bool changed = AddRows(Side::Start, -overhang(Side::Start));
+  changed |= AddRows(Side::End, -overhang(Side::End));
+  for (const auto& [side, opposite] : {std::pair(Side::Start, Side::End), {Side::End, Side::Start}}) {
+    // A gap that no row can fill is closed by moving back, which takes the rows on this side.
+    const float wayBack = HasRowBeyond(opposite) ? 0 : std::max(-overhang(opposite), 0.0f);
+    changed |= RemoveRows(side, overhang(side) - wayBack - threshold);
   }
   if (changed) Shared<CanvasUpdates>().ForceUpdate();
 }

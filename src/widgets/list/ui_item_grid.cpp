@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/cache/object_cache.h"
+#include "engine/base/strings.h"
 #include "widgets/list/scroll_rect_brenix.h"
 
 namespace brenix {
@@ -111,7 +112,7 @@ void UIItemGrid::RefreshSlots(int targetCount, const std::string& viewName) {
 }
 
 ItemSlot* UIItemGrid::CreateItemSlot(const std::string& itemName, Transform* contentTF) {
-  const std::string templateName = itemName.substr(itemName.rfind('.') + 1);
+  const std::string templateName(AfterLast(itemName, '.'));
   SceneObject* clone = ObjectCache::instance().CreateObject(templateName, /*createActive=*/true, contentTF);
   if (!clone) return nullptr;
   clone->SetName(templateName);

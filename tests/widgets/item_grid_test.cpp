@@ -66,6 +66,16 @@ TEST_F(ItemGrid, ASingleSelectionMovesTheRecordsFlagWithIt) {
   EXPECT_EQ(Shown(), "0 1 2 3");
 }
 
+TEST_F(ItemGrid, AGridInsideASlotKeepsItsOwnRecords) {
+  SceneObject& outer = SceneObject::Create("Cell", &Part(kFlat).GetTransform());
+  SceneObject::Create("inner", &outer.GetTransform()).AddComponent<GridLayoutGroup>();
+  outer.AddComponent<ItemSlot>();
+  outer.GetComponentInChildren<UIItemGrid>()->RefreshItemSlots({"x"}, root.Get(), "Cell", false, 0);
+  TakeCalls();
+  Run("flat:RefreshData({1})");
+  EXPECT_EQ(TakeCalls(), "Cell 1");
+}
+
 TEST_F(ItemGrid, CentresItsItemsUnseen) {
   Run("flat:AlignItemsToCenter({x = 40, y = -70}, function() note('done') end)");
   EXPECT_EQ(Part<CanvasGroup>(kFlat).Alpha(), 0);

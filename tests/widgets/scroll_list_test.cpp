@@ -198,6 +198,19 @@ class RandomPlay : public ListTest {
     }
   }
 
+  // Once an elastic list has come to rest, it shows a full viewport, or all that it has.
+  void CheckCover(int axis) {
+    list->movementType = MovementType::Elastic;
+    list->StopAllRoutines();
+    list->StopMovement();
+    for (int frame = 0; frame < 20; ++frame) RunFrame(0.1);
+    if (list->WindowEnd() - list->WindowStart() == Count()) return;
+    const auto content = list->content->WorldCorners();
+    const auto viewport = list->viewport->WorldCorners();
+    ASSERT_LE(content[0][axis], viewport[0][axis] + 0.1f);
+    ASSERT_GE(content[2][axis], viewport[2][axis] - 0.1f);
+  }
+
   std::mt19937 random{20240607};
   std::vector<int> records;
   int nextRecord = 1000;
@@ -211,14 +224,16 @@ TEST_F(RandomPlay, TheSlotsAlwaysShowExactlyTheWindowsRecords) {
       ArrangeInRowsOf(rowWidth, direction);
       list->reverseDirection = reversed;
       if (reversed) list->content->SetPivot(direction == MoveDirection::Vertical ? Vec2(0, 0) : Vec2(1, 1));
-      list->movementType = static_cast<MovementType>(++round % 3);
-      if (round % 2 == 0) list->SlotParent = nullptr;
+      if (++round % 2 == 0) list->SlotParent = nullptr;
       Fill(count);
       records.resize(count);
       std::iota(records.begin(), records.end(), 0);
       for (int move = 0; move < 400; ++move) {
+        SCOPED_TRACE(fmt::format("round {}, move {}", round, move));
+        list->movementType = static_cast<MovementType>(move / 50 % 3);
         Move();
-        ASSERT_NO_FATAL_FAILURE(CheckWindow(rowWidth)) << "round " << round << ", move " << move;
+        ASSERT_NO_FATAL_FAILURE(CheckWindow(rowWidth));
+        if (move % 20 == 0) ASSERT_NO_FATAL_FAILURE(CheckCover(direction == MoveDirection::Vertical ? 1 : 0));
       }
     }
   }

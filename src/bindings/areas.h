@@ -55,5 +55,6 @@ void BindRichText(const LuaTable& library);
 // features/
 
 // launch/
+void BindLaunch(const LuaTable& library);
 
 }  // namespace brenix

@@ -68,6 +68,7 @@ void InstallBindings() {
   // features/
 
   // launch/
+  BindLaunch(library);
 }
 
 }  // namespace brenix

@@ -12,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/web/web_request.h"
+#include "launch/signal.h"
 #include "launch/update/file_infos.h"
 #include "launch/update/installed_content.h"
 #include "launch/update/unzip.h"
@@ -118,12 +119,12 @@ Routine UpdateDownload::doDownloadResources(std::vector<Zip> zips) {
 }
 
 Routine UpdateDownload::AwaitConsent(int64_t total) {
-  const auto agreed = std::make_shared<bool>();
+  const Signal agreed;
   const auto question = std::make_shared<ConfirmDownData>();
   question->TotalSize = total;
-  question->ConfirmCbk = [agreed] { *agreed = true; };
+  question->ConfirmCbk = agreed;
   MsgCenter::Broadcast(SysMsgDef::Notify_ShowConfirmDown, question);
-  co_await Until([agreed] { return *agreed; });
+  co_await agreed.Raised();
 }
 
 Routine UpdateDownload::Fetch(Zip zip, int64_t downloaded, int64_t total) {

@@ -53,6 +53,8 @@ void BindRichText(const LuaTable& library);
 // ui/
 
 // features/
+void BindGuide(const LuaTable& library);
+void BindBattle(const LuaTable& library);
 
 // launch/
 void BindLaunch(const LuaTable& library);

@@ -66,6 +66,8 @@ void InstallBindings() {
   // ui/
 
   // features/
+  BindGuide(library);
+  BindBattle(library);
 
   // launch/
   BindLaunch(library);

@@ -11,9 +11,10 @@
 #include "core/messages/sys_msg_def.h"
 #include "core/settings/config_util.h"
 #include "core/time/time_manager.h"
+#include "features/guide/guide_manager.h"
 #include "launch/loading/load_ui_mgr.h"
 #include "launch/loading/loading.h"
-#include "launch/signal.h"
+#include "engine/scene/signal.h"
 #include "launch/unzip_hint.h"
 #include "launch/update/resource_update_manager.h"
 #include "net/http/http_behaviour.h"
@@ -81,7 +82,7 @@ std::vector<std::pair<int, MsgAction>> Launcher::RunningHandlers() {
 void Launcher::DoRelaunch(const Value&) {
   ClearInOrder<ResTableContainer, MsgCenter, RootManager, ConfigUtil, Loading, MessageManager, ResourceUpdateManager,
                HttpBehaviour, AppData, TimeManager, MoneyBanner, HintUILayer, RSADecoder, InitBehaviour, LoadUIMgr,
-               LuaHelper, ModuleManager, AudioManager, ObjectCache, ResManager>();
+               LuaHelper, ModuleManager, AudioManager, GuideManager, ObjectCache, ResManager>();
   AppData::instance().IsLogined = false;
   StartRoutine(Launch());
 }

@@ -18,7 +18,7 @@
 #include "launch/launcher.h"
 #include "launch/loading/load_ui_mgr.h"
 #include "launch/loading/loading.h"
-#include "launch/signal.h"
+#include "engine/scene/signal.h"
 #include "launch/unzip_hint.h"
 #include "launch/update/resource_progress_view_helper.h"
 #include "launch/update/resource_update_manager.h"

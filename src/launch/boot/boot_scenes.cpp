@@ -11,7 +11,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
-#include "launch/signal.h"
+#include "engine/scene/signal.h"
 
 namespace brenix {
 namespace {

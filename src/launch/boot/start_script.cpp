@@ -7,7 +7,7 @@
 #include "core/messages/sys_msg_def.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
-#include "launch/screen_parts.h"
+#include "engine/scene/parts.h"
 #include "launch/unzip_hint.h"
 #include "launch/update/background_update.h"
 #include "launch/update/installed_content.h"

@@ -4,7 +4,7 @@
 #include "core/messages/sys_delegate.h"
 #include "core/settings/config_util.h"
 #include "engine/ui/canvas.h"
-#include "launch/screen_parts.h"
+#include "engine/scene/parts.h"
 #include "ui/roots/root_manager.h"
 #include "widgets/empty4_raycast.h"
 #include "widgets/ui_raycaster.h"

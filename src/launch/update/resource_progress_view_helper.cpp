@@ -7,7 +7,7 @@
 #include "engine/assets/built_in.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
-#include "launch/screen_parts.h"
+#include "engine/scene/parts.h"
 #include "launch/unzip_hint.h"
 #include "launch/update/update_download.h"
 #include "widgets/controls/button_brenix.h"

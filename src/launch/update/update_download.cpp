@@ -12,7 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/web/web_request.h"
-#include "launch/signal.h"
+#include "engine/scene/signal.h"
 #include "launch/update/file_infos.h"
 #include "launch/update/installed_content.h"
 #include "launch/update/unzip.h"

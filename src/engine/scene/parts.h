@@ -1,4 +1,4 @@
-// Finds the named parts of the templates that the launcher's screens are made from.
+// Finds the parts that native code expects a template's clone to have.
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,98 @@
+#include "features/guide/guide_manager.h"
+
+#include "content/cache/object_cache.h"
+#include "content/tables/res_table_container.h"
+#include "core/app/table_names.h"
+#include "core/toolbox/engine_helper.h"
+#include "engine/ui/canvas.h"
+#include "features/guide/guide_view.h"
+#include "ui/roots/root_manager.h"
+#include "widgets/ui_raycaster.h"
+
+namespace brenix {
+namespace {
+
+constexpr const char* isGuideTrueName = "isGuideTrue";
+constexpr const char* kOverlayTemplate = "GuideChat";
+
+enum UnlockCondition { kLevelAndVip = 1, kLevelOrVip = 2 };
+
+int ReadCell(const char* tableName, const std::string& key, const char* column) {
+  const std::shared_ptr<IResTable> table = ResTableContainer::instance().GetTable(tableName);
+  return table ? table->GetInt(key, column) : 0;
+}
+
+}  // namespace
+
+void GuideManager::Init() { isGuideTrue_ = ReadCell(ConstantTbl::tblName, isGuideTrueName, ConstantTbl::val) == 1; }
+
+void GuideManager::Clear() {
+  if (!isGuideTrue_) return;
+  StopAllRoutines();
+  if (guideView_) guideView_->Owner().DestroyNow();
+  level_ = 1;
+  vipLevel_ = 0;
+  allFinished_ = waitingEnd_ = waiting_ = waitingNotify_ = false;
+  // Else a relaunch in the middle of a text entry would hold up the next tutorial at its first step.
+  enableNext_ = true;
+  ForgetModule();
+  InitGuideList();
+
+  overlayLoading_ = true;
+  ObjectCache::instance().CacheAssets(false, "Guide", nullptr, Bind<&GuideManager::CreateOverlay>(this),
+                                      {kOverlayTemplate});
+}
+
+GuideModule* GuideManager::CheckModule(int moduleId) const {
+  const auto found = std::ranges::find(modules_, moduleId, &GuideModule::moduleId);
+  return found == modules_.end() ? nullptr : found->get();
+}
+
+void GuideManager::UpdatePlayer(int level, int vipLevel) {
+  if (!isGuideTrue_) return;
+  level_ = level;
+  vipLevel_ = vipLevel;
+  if (!allFinished_ && !currentGuideModule_) TriggerModule();
+}
+
+bool GuideManager::IsOpen(int sys) const {
+  const auto read = [&](const char* column) { return ReadCell(UIOpenTbl::tblName, std::to_string(sys), column); };
+  if (read(UIOpenTbl::isOpen) != 1) return false;
+  const bool hasLevel = level_ >= read(UIOpenTbl::level), hasVip = vipLevel_ >= read(UIOpenTbl::vipLevel);
+  switch (read(UIOpenTbl::conditionType)) {
+    case kLevelAndVip: return hasLevel && hasVip;
+    case kLevelOrVip: return hasLevel || hasVip;
+    default: return hasLevel;
+  }
+}
+
+void GuideManager::StopGuide() {
+  if (guideView_) guideView_->StopGuide();
+}
+
+void GuideManager::InitGuideList() {
+  modules_.clear();
+  const std::shared_ptr<IResTable> table = ResTableContainer::instance().GetTable(GuideTbl::tblName);
+  if (table) RunLogged([&] { modules_ = ReadGuideTable(*table); });
+}
+
+void GuideManager::CreateOverlay() {
+  overlayLoading_ = false;
+  // Of two resets that overlap, the first has made it.
+  if (guideView_) return;
+  Canvas& root = RootManager::instance().CreateCanvasRoot("GuideRoot", "GuideLayer");
+  root.SetSortingOrder(1);
+  root.Owner().GetOrAddComponent<UIRaycaster>();
+
+  SceneObject* overlay = ObjectCache::instance().CreateObject(kOverlayTemplate, true, &root.GetTransform());
+  if (!overlay) return Log::Error("The tutorial cannot run without the template \"{}\"", kOverlayTemplate);
+  EngineHelper::SetAdaption(*overlay);
+  GuideView& view = overlay->GetOrAddComponent<GuideView>();
+  if (!view.HasAllParts()) return overlay->DestroyNow();
+  guideView_ = view;
+  view.OnMaskClickAction = WhileAlive(this, [this] { OnGesture(Gesture::MaskTap); });
+  view.OnButtonClickAction = WhileAlive(this, [this] { OnGesture(Gesture::HandTap); });
+  view.OnDragEndAction = WhileAlive(this, [this] { OnGesture(Gesture::Drag); });
+}
+
+}  // namespace brenix

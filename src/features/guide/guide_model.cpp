@@ -1,0 +1,119 @@
+#include "features/guide/guide_model.h"
+
+#include <algorithm>
+
+#include "content/tables/table_rec.h"
+#include "engine/base/error.h"
+#include "engine/base/strings.h"
+
+namespace brenix {
+namespace {
+
+class Row {
+ public:
+  Row(const IResTable& table, std::string key) : table_(table), key_(std::move(key)) {}
+
+  GuideStepItem ToStep() const {
+    const std::string blockers = Text("waitDeactiveView");
+    return {.id = Parse(key_, "id"),
+            .module = Integer("module"),
+            .group = Integer("group"),
+            .keyStep = Integer("keyStep") == 1,
+            .order = Integer("order"),
+            .sys = Integer("sys"),
+            .shadow = Integer("shadow"),
+            .view = Text("view"),
+            .waitDeactiveView = blockers.empty() ? std::vector<std::string>() : Split(blockers, ","),
+            .condScript = Text("condScript"),
+            .actionScript = Text("actionScript"),
+            .endCondScript = Text("endCondScript"),
+            .afterScript = Text("afterActionScript"),
+            .notifyCondScript = Text("notifyCondScript"),
+            .charAnimation = static_cast<GuideAnimationType>(Integer("charAnimation")),
+            .charPos = static_cast<GuideCharPosType>(Integer("charPos")),
+            .charText = Text("charText"),
+            .target = Target("list", "button"),
+            .target2 = Target("list2", "button2"),
+            .autoFinishWhenViewChanged = Integer("autoFinishWhenViewChanged") == 1,
+            .pauseGuide = Integer("pauseGuide") == 1};
+  }
+
+ private:
+  std::string Text(const char* column) const { return table_.Get(key_, column).value_or(""); }
+
+  int Integer(const char* column) const {
+    const std::string cell = Text(column);
+    return cell.empty() ? 0 : Parse(cell, column);
+  }
+
+  int Parse(const std::string& text, const char* column) const {
+    const std::optional<int> number = ParseInt(text);
+    if (!number) Fail("Guide row {}, column {}: expected an integer, found \"{}\"", key_, column, text);
+    return *number;
+  }
+
+  GuideTarget Target(const char* listColumn, const char* buttonColumn) const {
+    const std::string list = Text(listColumn);
+    if (list.empty()) return {.button = Text(buttonColumn)};
+    const std::vector<std::string> parts = Split(list, ",");
+    return {parts[0], Parse(parts.size() > 1 ? parts[1] : "", listColumn), Text(buttonColumn)};
+  }
+
+  const IResTable& table_;
+  std::string key_;
+};
+
+}  // namespace
+
+bool GuideGroup::HasKeyStep() const { return std::ranges::any_of(stepItems, &GuideStepItem::keyStep); }
+
+bool GuideGroup::KeyStepPassed() const {
+  return std::ranges::any_of(stepItems,
+                             [](const auto& step) { return step->keyStep && step->status == GuideStatus::Finished; });
+}
+
+void GuideGroup::Reset(GuideStatus newStatus) {
+  for (const GuideStepPtr& step : stepItems) step->status = newStatus;
+  status = newStatus;
+}
+
+void GuideGroup::Sort() { std::ranges::stable_sort(stepItems, {}, &GuideStepItem::order); }
+
+GuideGroup* GuideModule::CheckGroup(int groupId) {
+  const auto found = std::ranges::find(groups, groupId, &GuideGroup::groupId);
+  return found == groups.end() ? nullptr : &*found;
+}
+
+void GuideModule::Reset() {
+  if (status != GuideStatus::Started) return;
+  const bool isDone =
+      std::ranges::all_of(groups, [](const GuideGroup& group) { return !group.HasKeyStep() || group.KeyStepPassed(); });
+  if (isDone) status = GuideStatus::Finished;
+  for (GuideGroup& group : groups) group.Reset(isDone || group.KeyStepPassed() ? GuideStatus::Finished : GuideStatus::None);
+}
+
+void GuideModule::Sort() {
+  std::ranges::stable_sort(groups, {}, &GuideGroup::groupId);
+  for (GuideGroup& group : groups) group.Sort();
+}
+
+GuideModules ReadGuideTable(const IResTable& table) {
+  GuideModules modules;
+  for (const std::string& id : table.GetCol("id").value_or(IResTable::Cells())) {
+    auto step = std::make_shared<GuideStepItem>(Row(table, id).ToStep());
+    const auto known = std::ranges::find(modules, step->module, &GuideModule::moduleId);
+    GuideModule& module = known != modules.end() ? **known : *modules.emplace_back(new GuideModule{step->module});
+    GuideGroup* group = module.CheckGroup(step->group);
+    if (!group) group = &module.groups.emplace_back(GuideGroup{step->group});
+    group->stepItems.push_back(std::move(step));
+  }
+  SortGuide(modules);
+  return modules;
+}
+
+void SortGuide(GuideModules& modules) {
+  std::ranges::stable_sort(modules, {}, &GuideModule::moduleId);
+  for (const auto& module : modules) module->Sort();
+}
+
+}  // namespace brenix

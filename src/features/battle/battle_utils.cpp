@@ -112,7 +112,7 @@ void AttackShake(LayoutRect& rect) { Tweens::ShakeAnchored(rect, kShake, kShakeS
 void BoneFollowerSimple::SetBonePos(const std::string& name) {
   bone = skeleton->GetSkeleton().FindBone(name);
   LayoutRect* rect = GetTransform().AsLayoutRect();
-  if (bone && rect) rect->SetPosition(skeleton->GetTransform().TransformPoint({bone->WorldPosition(), 0}));
+  if (bone && rect) rect->SetPosition(skeleton->GetTransform().TransformPoint({bone->WorldX(), bone->WorldY(), 0}));
 }
 
 void BoneFollowerSimple::Fields(FieldList& fields) {

@@ -38,7 +38,7 @@ class BoneFollowerSimple : public Behaviour {
 
   Handle<SkeletonGraphic> skeleton;
   // The one found last.
-  Handle<Bone> bone;
+  std::shared_ptr<Bone> bone;
 };
 
 }  // namespace brenix

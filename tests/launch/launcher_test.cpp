@@ -1,0 +1,174 @@
+#include "core/messages/sys_delegate.h"
+#include "engine/assets/built_in.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "launch/update/resource_update_manager.h"
+#include "net/http/messages.h"
+#include "proto/session.pb.h"
+#include "proto/update.pb.h"
+#include "tests/support/game_test.h"
+
+namespace brenix {
+namespace {
+
+class Launching : public GameTest {
+ protected:
+  std::string RequestNames() {
+    std::vector<std::string> names;
+    for (const ReceivedRequest& request : server.Game().Requests()) names.push_back(request.name);
+    return Join(names, " ");
+  }
+
+  void PressEveryWarning() {
+    SysDelegate::Current().showWarning = [this](auto&&, auto&&, auto&&, ActionDelegate press) {
+      requestsAtWarnings.push_back(server.Game().Requests().size());
+      press();
+    };
+  }
+
+  std::vector<size_t> requestsAtWarnings;
+};
+
+TEST_F(Launching, GoesFromTheTapToTheScriptAndAgainAfterARelaunch) {
+  PackGame({{"Lua/launcher.lua", R"(
+    assert(own == nil and self == Lib.Launcher.Instance and self.beginRound == 1)
+    own = true
+    function DoInit() _G.launches = (launches or 0) + 1 end)"}});
+  Boot();
+  EXPECT_EQ(TextOf("start/Text"), "Tap to begin");
+  RunFor(1);
+  EXPECT_EQ(RequestNames(), "firstConnect");
+  Tap("start/tap");
+  AwaitScripts();
+  const std::string road = "firstConnect isSmallGame CheckResource getRSAKey";
+  EXPECT_EQ(RequestNames(), road);
+  RunFor(3.1);
+  EXPECT_EQ(TextOf("start/Text"), "Entering the game...");
+
+  const Handle firstScreen = AwaitObject("start");
+  Run(R"(Lib.AppData.instance.IsLogined = true
+         Lib.MsgCenter.Subscribe(99, function() error("a subscription has survived") end)
+         Lib.MsgCenter.Broadcast(Lib.SysMsgDef.Notify_ReLaunch)
+         Lib.MsgCenter.Broadcast(99)
+         assert(not Lib.AppData.instance.IsLogined))");
+  EXPECT_FALSE(firstScreen);
+  Tap("start/tap");
+  AwaitScripts(2);
+  EXPECT_EQ(RequestNames(), road + " " + road);
+}
+
+TEST_F(Launching, WarnsAfterEverySixFailedConnects) {
+  PackGame();
+  for (int i = 0; i < 13; ++i) server.Game().Script("firstConnect", RawReply{"down"});
+  Restart();
+  BuiltIn::LoadScene("Game");
+  RunFrames(2);
+  PressEveryWarning();
+  AwaitObject("start/tap");
+  EXPECT_EQ(requestsAtWarnings, (std::vector<size_t>{6, 12}));
+  TakeErrors();
+}
+
+TEST_F(Launching, AsksAgainAfterAServerErrorAndMaySkipTheUpdate) {
+  PackGame();
+  server.Game().Script("isSmallGame", ErrorReply(950));
+  server.Game().Script("CheckResource", ErrorReply(951, ExceptionDesp::Action_Logout));
+  server.Game().Script("CheckResource", ErrorReply(952, ExceptionDesp::Action_WrongUnionAuthority));
+  Boot();
+  PressEveryWarning();
+  Tap("start/tap");
+  AwaitServer([&] { return server.Game().Requests("CheckResource").size() == 2; });
+  Await([&] { return server.Game().Requests("CheckResource").size() == 3; }, kFrameSeconds / 10);
+  AwaitScripts();
+  EXPECT_EQ(RequestNames(), "firstConnect isSmallGame isSmallGame CheckResource firstConnect CheckResource CheckResource getRSAKey");
+  TakeErrors();
+
+  CheckSmallGameEnableDownloadResp skip;
+  skip.set_enabled(true);
+  server.Game().Script("isSmallGame", ReplyWith(skip));
+  Launch();
+  EXPECT_TRUE(RequestNames().ends_with("firstConnect isSmallGame getRSAKey"));
+  EXPECT_FALSE(server.Game().Requests().back().headers.contains("version"));
+}
+
+TEST_F(Launching, ReportsFocusAndALongAbsence) {
+  PackGame();
+  Launch();
+  Run(R"(heard = ""
+         for _, id in ipairs{20, 26} do
+           Lib.MsgCenter.Subscribe(id, function(focus) heard = heard .. id .. ":" .. tostring(focus) .. " " end)
+         end)");
+  for (const double seconds : {599, 601}) {
+    application->SetFocused(false);
+    GetClock().Advance(seconds);
+    application->SetFocused(true);
+  }
+  EXPECT_EQ(Eval("heard"), "26:false 26:true 26:false 20:nil 26:true ");
+}
+
+TEST_F(Launching, TheQuitReportLeavesUnlessTheSessionHasExpired) {
+  PackGame();
+  for (const bool expires : {false, true}) {
+    Launch();
+    Run(fmt::format("Lib.HttpBehaviour.instance.gameHttpServerURL = '{}' Lib.MsgCenter.Broadcast(18)", server.Url()));
+    AwaitServer([&] { return RequestNames().ends_with("recordOnline"); });
+    if (expires) Run("Lib.MsgCenter.Broadcast(6)");
+    application->RequestQuit();
+    application->Run();
+  }
+  std::string types;
+  for (const auto& request : server.Game().Requests("recordOnline")) {
+    types += std::to_string(ParseMessage<RecordOnlineReq>(request.bytes)->type());
+  }
+  EXPECT_EQ(types, "121");
+}
+
+TEST_F(Launching, TheLogoSceneLeadsToTheGame) {
+  PackGame();
+  Restart();
+  BuiltIn::LoadScene("Logo");
+  RunFrames(2);
+  EXPECT_TRUE(SceneObject::Find("Logo/emblem") && !SceneObject::Find("Logo/alert"));
+  RunFrame();
+  EXPECT_EQ(Scene::Current().Name(), "Game");
+}
+
+TEST_F(Launching, TheBusyIndicatorCountsAndShadesOnlyALongWait) {
+  PackGame({{"config.json", R"({"LoadTimeNoHint": 600})"}});
+  Launch();
+  const auto state = [&] {
+    const auto blocks = [&](const char* path) { return AwaitObject(path).GetComponent<Graphic>()->RaycastTarget(); };
+    return fmt::format("{}{}{}", blocks("Loading/Consider") ? "busy" : "", SceneObject::Find("Loading/Shadow") ? " shaded" : "",
+                       blocks("Loading/CacheConsider") ? "caching" : "");
+  };
+  const std::pair<const char*, const char*> story[] = {
+      {"hideLoading", ""},          {"showLoading", "busy"},       {"hideLoading", ""},      {"showLoading", "busy"},
+      {"showLoading", "busy shaded"}, {"hideLoading", "busy shaded"}, {"hideLoading", ""},      {"showLoadCollider", "caching"},
+      {"showLoadCollider", "caching"}, {"hideLoadCollider", "caching"}, {"hideLoadCollider", ""}};
+  for (const auto& [hook, expected] : story) {
+    Run(fmt::format("Lib.SysDelegate.{}()", hook));
+    RunFor(0.4);
+    EXPECT_EQ(state(), expected) << hook;
+  }
+}
+
+TEST_F(Launching, TheLoadViewIsDrivenByItsScriptAndCanBeUsedAgain) {
+  PackGame();
+  Launch();
+  EXPECT_TRUE(Contains(ErrorOf("Lib.LoadUIMgr.instance:CreateHintBox()"), "is not cached"));
+  Cache({"LoadUIView"});
+  for (int round = 0; round < 2; ++round) {
+    Run(R"(local manager, opened = Lib.LoadUIMgr.instance
+           local view = manager:CreateHintBox(function() opened = true end)
+           manager:UpdateProcess(0.25)
+           assert(opened and view:GetComponentInChildren("Slider").value == 0.25)
+           hidden = false
+           manager:Hide(function() hidden = true end))");
+    RunFor(0.5);
+    EXPECT_EQ(Eval("hidden"), true);
+    EXPECT_FALSE(SceneObject::Find("LoadRoot/LoadUIView"));
+  }
+}
+
+}  // namespace
+}  // namespace brenix

@@ -51,6 +51,10 @@ void BindScrolling(const LuaTable& library);
 void BindRichText(const LuaTable& library);
 
 // ui/
+void BindModules(const LuaTable& library);
+void BindViews(const LuaTable& library);
+void BindOverlays(const LuaTable& library);
+void BindCachedGraphics(const LuaTable& library);
 
 // features/
 void BindGuide(const LuaTable& library);

@@ -64,6 +64,10 @@ void InstallBindings() {
   BindRichText(library);
 
   // ui/
+  BindModules(library);
+  BindViews(library);
+  BindOverlays(library);
+  BindCachedGraphics(library);
 
   // features/
   BindGuide(library);

@@ -1,6 +1,7 @@
 #include "core/script_environment.h"
 
 #include "core/upcalls.h"
+#include "engine/base/strings.h"
 #include "script/lua_state.h"
 
 namespace brenix {
@@ -15,6 +16,10 @@ bool ScriptEnvironment::Run(const std::string& fileName, const std::string& chun
   const ScriptEnvironment kept = *this;
   if (!kept.table_) Fail("there is no environment to run {} in", fileName);
   return *kept.hasScript_ = Upcalls::Current().runScriptFile(kept.table_, fileName, chunkName);
+}
+
+void ScriptEnvironment::RunFileOf(const std::string& objectName) {
+  if (Run(fmt::format("{}.lua", Trim(BeforeFirst(objectName, '('))), objectName)) Call("DoInit");
 }
 
 bool ScriptEnvironment::HasHook(std::string_view name) const {

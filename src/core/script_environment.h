@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.h"
 #include "script/lua_table.h"
 
 namespace brenix {
@@ -19,6 +20,8 @@ class ScriptEnvironment {
 
   // False when there is no such file. An error in the file reaches the caller.
   bool Run(const std::string& fileName, const std::string& chunkName);
+  // Runs the file that a scene object's name stands for, without a suffix such as " (2)", and then its "DoInit".
+  void RunFileOf(const std::string& objectName);
   bool HasScript() const { return hasScript_ && *hasScript_; }
   const LuaTable& Table() const { return table_; }
 
@@ -33,6 +36,18 @@ class ScriptEnvironment {
   template <class R = void, class... Args>
   R Call(std::string_view name, const Args&... args) const {
     return Hook<R(const Args&...)>(name)(args...);
+  }
+
+  // For a hook whose failure must not leave its caller half way: an error in it is logged, and answers the default.
+  template <class R = void, class... Args>
+  R CallLogged(std::string_view name, const Args&... args) const {
+    if constexpr (std::is_void_v<R>) {
+      RunLogged([&] { Call(name, args...); });
+    } else {
+      R result{};
+      RunLogged([&] { result = Call<R>(name, args...); });
+      return result;
+    }
   }
 
   bool HasHook(std::string_view name) const;

@@ -4,6 +4,13 @@
 #include "content/localisation/localization_helper.h"
 #include "content/scripts/lua_helper.h"
 #include "core/upcalls.h"
+#include "engine/ui/image.h"
+#include "features/guide/guide_manager.h"
+#include "ui/graphics/icon_data.h"
+#include "ui/modules/module_manager.h"
+#include "ui/overlays/hint_ui_layer.h"
+#include "ui/overlays/message_manager.h"
+#include "ui/views/view_base.h"
 #include "engine/assets/asset_kind.h"
 
 namespace brenix {
@@ -24,8 +31,37 @@ void WireContent(Upcalls& upcalls) {
   };
 }
 
+void OpenPaymentView(Delegate<void(int choice)> onChoice) {
+  const Handle module = ModuleManager::instance().CurrentModule();
+  if (!module) return;
+  const auto open = WhileAlive(module.Get(), [module, onChoice] {
+    const ValueCallback choose = [onChoice](const ValueList& arguments) {
+      onChoice(static_cast<int>(arguments.at(0).AsInteger()));
+      return Value();
+    };
+    module->OpenView("PayTypeView", "PayModel", true, false, "")->SetParamDataList(ValueList{Value(choose), Value()});
+  });
+  ObjectCache::instance().CacheAssets(false, module->ModuleName(), nullptr, open, {"PayTypeView", "WebPayView"});
+}
+
+void WireUi(Upcalls& upcalls) {
+  upcalls.showHint = [](const std::string& text, int hintType) { HintUILayer::instance().ShowHintBox(text, hintType); };
+  upcalls.showQuitBox = [](const std::string& title, const std::string& text, const std::string& cancel,
+                           const std::string& sure, ActionDelegate onSure) {
+    MessageManager::instance().PopMsgBox(title, text, cancel, nullptr, sure, std::move(onSure));
+  };
+  upcalls.openPaymentView = OpenPaymentView;
+  upcalls.isTransitionRunning = [] { return ModuleManager::instance().Showing(); };
+  upcalls.setImageMaterial = [](Image& image, const std::string& name) { IconData::ChangeMaterial(&image, name, false); };
+}
+
 }  // namespace
 
-void WireUpcalls() { WireContent(Upcalls::Current()); }
+void WireUpcalls() {
+  Upcalls& upcalls = Upcalls::Current();
+  WireContent(upcalls);
+  WireUi(upcalls);
+  upcalls.viewsChanged = [] { RunLogged([] { GuideManager::instance().ViewChanged(); }); };
+}
 
 }  // namespace brenix

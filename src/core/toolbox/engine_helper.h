@@ -24,6 +24,12 @@ namespace EngineHelper {
 // when the name is a part of its own.
 SceneObject* FindContain(const SceneObject& root, std::string_view name, bool contain);
 
+inline SceneObject& RequireDescendant(const SceneObject& root, std::string_view name) {
+  SceneObject* found = FindContain(root, name, false);
+  if (!found) Fail("there is no \"{}\" below \"{}\"", name, root.Name());
+  return *found;
+}
+
 template <class T>
 T& RequireComponent(const SceneObject& obj) {
   T* component = obj.GetComponent<T>();

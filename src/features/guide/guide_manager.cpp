@@ -3,11 +3,10 @@
 #include "content/cache/object_cache.h"
 #include "content/tables/res_table_container.h"
 #include "core/app/table_names.h"
-#include "core/toolbox/engine_helper.h"
+#include "ui/engine_helper_ui.h"
 #include "engine/ui/canvas.h"
 #include "features/guide/guide_view.h"
 #include "ui/roots/root_manager.h"
-#include "widgets/ui_raycaster.h"
 
 namespace brenix {
 namespace {
@@ -80,13 +79,9 @@ void GuideManager::CreateOverlay() {
   overlayLoading_ = false;
   // Of two resets that overlap, the first has made it.
   if (guideView_) return;
-  Canvas& root = RootManager::instance().CreateCanvasRoot("GuideRoot", "GuideLayer");
-  root.SetSortingOrder(1);
-  root.Owner().GetOrAddComponent<UIRaycaster>();
-
-  SceneObject* overlay = ObjectCache::instance().CreateObject(kOverlayTemplate, true, &root.GetTransform());
+  const Canvas& root = RootManager::instance().CreateInputRoot("GuideRoot", "GuideLayer", 1);
+  SceneObject* overlay = CreateStretched(kOverlayTemplate, true, &root.GetTransform());
   if (!overlay) return Log::Error("The tutorial cannot run without the template \"{}\"", kOverlayTemplate);
-  EngineHelper::SetAdaption(*overlay);
   GuideView& view = overlay->GetOrAddComponent<GuideView>();
   if (!view.HasAllParts()) return overlay->DestroyNow();
   guideView_ = view;

@@ -2,7 +2,7 @@
 
 #include "content/cache/object_cache.h"
 #include "core/toolbox/engine_helper.h"
-#include "engine/base/strings.h"
+#include "ui/engine_helper_ui.h"
 #include "engine/ui/canvas.h"
 #include "ui/roots/root_manager.h"
 
@@ -15,7 +15,7 @@ const RegisterComponent<LoadUIView> kRegistered;
 
 void LoadUIView::OnCreate() {
   scriptEnv_ = ScriptEnvironment(*this);
-  if (scriptEnv_.Run(fmt::format("{}.lua", Trim(BeforeFirst(Name(), '('))), Name())) scriptEnv_.Call("DoInit");
+  scriptEnv_.RunFileOf(Name());
 }
 
 // These hooks have the shape of a module's "OnEnter": parameters, of which there are none, and a completion.
@@ -24,7 +24,7 @@ void LoadUIView::Open(const ActionDelegate& onFinished) { scriptEnv_.Call("OnOpe
 void LoadUIView::DoUpdateProcess(float process) { scriptEnv_.Call("OnUpdateProcess", process); }
 
 void LoadUIView::Hide(ActionDelegate onFinished) {
-  const ActionDelegate recycle = WhileAlive(this, [this] { ObjectCache::instance().Recycle(&Owner(), this); });
+  const ActionDelegate recycle = WhileAlive(this, [this] { EngineHelper::DoRecycleCommon(&Owner(), this); });
   scriptEnv_.Call("OnHide", Value(), ActionDelegate([onFinished, recycle] {
                     onFinished();
                     recycle();

@@ -7,7 +7,6 @@
 #include "engine/scene/parts.h"
 #include "ui/roots/root_manager.h"
 #include "widgets/empty4_raycast.h"
-#include "widgets/ui_raycaster.h"
 
 namespace brenix {
 namespace {
@@ -63,10 +62,7 @@ void Loading::hideLoading() {
 }
 
 Canvas& Loading::Root() {
-  if (root_) return *root_;
-  root_ = RootManager::instance().CreateCanvasRoot("LoadingRoot", "WarnLayer");
-  root_->SetSortingOrder(1);
-  root_->Owner().GetOrAddComponent<UIRaycaster>();
+  if (!root_) root_ = RootManager::instance().CreateInputRoot("LoadingRoot", "WarnLayer", 1);
   return *root_;
 }
 

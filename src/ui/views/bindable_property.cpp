@@ -1,0 +1,83 @@
+#include "ui/views/bindable_property.h"
+
+#include <algorithm>
+
+#include "engine/base/maths.h"
+#include "engine/base/strings.h"
+#include "script/binding/class_registry.h"
+#include "script/lua_state.h"
+
+namespace brenix {
+namespace {
+
+using Kind = Value::Kind;
+
+bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> names) {
+  return std::ranges::count(names, ToLower(AfterLast(type, '.'))) > 0;
+}
+
+bool IsPlainType(const std::string& type) {
+  return IsOneOf(type, {"int", "long", "float", "double", "bool", "integer", "number", "boolean"});
+}
+
+bool IsOfClass(const Object& object, std::string_view name) {
+  return std::ranges::any_of(LuaState::Current().Classes().Classes(), [&](const ClassInfo& info) {
+    return info.name == name && info.isInstance && info.isInstance(object);
+  });
+}
+
+bool Fits(const Value& value, const std::string& type) {
+  if (IsOneOf(type, {"object"})) return true;
+  if (value.IsNumber() || value.Is(Kind::Flag)) return IsPlainType(type);
+  if (value.Is(Kind::Text)) return IsOneOf(type, {"string"});
+  if (!value.Is(Kind::Object)) return IsOneOf(type, {"table", "function"});
+  return !value.AsObjectRef().Get() || IsOfClass(*value.AsObjectRef().Get(), AfterLast(type, '.'));
+}
+
+}  // namespace
+
+void BindableProperty::Set(Value value) {
+  CheckType(value);
+  if (value != value_) ValueChanged(std::exchange(value_, value), value);
+}
+
+void BindableProperty::Reset(Value value) {
+  CheckType(value);
+  if (value.IsNothing()) value = value_;
+  ValueChanged(std::exchange(value_, value), value);
+}
+
+int BindableProperty::GetInt() const {
+  if (!std::in_range<int>(GetLong())) Fail("{} is out of range", GetLong());
+  return static_cast<int>(GetLong());
+}
+
+int64_t BindableProperty::GetLong() const {
+  return value_.Is(Kind::Integer) && IsPlainType(valueType_) ? value_.AsInteger() : RoundToLong(Number());
+}
+
+std::optional<std::string> BindableProperty::GetString() const {
+  return value_.Is(Kind::Text) ? std::optional(value_.AsText()) : std::nullopt;
+}
+
+void BindableProperty::AddListener(Listener listner) {
+  if (listner && std::ranges::count(listeners_, listner) == 0) listeners_.push_back(std::move(listner));
+}
+
+double BindableProperty::Number() const {
+  if (value_.IsNothing() || !IsPlainType(valueType_)) return 0;
+  return value_.Is(Kind::Flag) ? value_.AsFlag() : value_.AsFloat();
+}
+
+void BindableProperty::CheckType(const Value& value) const {
+  if (value.IsNothing() || Fits(value, valueType_)) return;
+  const std::string type = value.Is(Kind::Object) ? value.ToString() : std::string(value.KindName());
+  Log::Error("赋值类型错误！将{0}类型的值赋给了{1}", type, valueType_);
+}
+
+// By value, since a listener may set the property again.
+void BindableProperty::ValueChanged(Value oldValue, Value newValue) {
+  for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i](this, oldValue, newValue);
+}
+
+}  // namespace brenix

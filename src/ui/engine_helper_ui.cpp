@@ -49,9 +49,9 @@ void LuaCallCacheCacheAssets(bool isPermanent, const std::string& groupName, pro
 }
 
 std::optional<std::string> GetConstToStr(const std::string& key) {
-  const std::shared_ptr<IResTable> table = ResTableContainer::instance().GetTable(GameBaseInfo::actorTbl);
-  if (!table) Fail("there is no table \"{}\" to read \"{}\" from", GameBaseInfo::actorTbl, key);
-  return table->Get(key, GameBaseInfo::value);
+  const std::shared_ptr<IResTable> table = ResTableContainer::instance().GetTable(ClientData::GameBaseInfo::actorTbl);
+  if (!table) Fail("there is no table \"{}\" to read \"{}\" from", ClientData::GameBaseInfo::actorTbl, key);
+  return table->Get(key, ClientData::GameBaseInfo::value);
 }
 
 void SetImageMoveLight(SceneObject& go, bool show) {

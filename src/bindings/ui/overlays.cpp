@@ -1,5 +1,6 @@
 #include "bindings/areas.h"
 #include "bindings/singleton.h"
+#include "bindings/write_only.h"
 #include "ui/overlays/hint_ui_layer.h"
 #include "ui/overlays/marquee.h"
 #include "ui/overlays/message_manager.h"
@@ -148,7 +149,7 @@ void BindOverlays(const LuaTable& library) {
 
   Class<ConsiderView, Behaviour>(library, "ConsiderView")
       .Method<&ConsiderView::Recycle>("Recycle")
-      .Property("m_show", [](ConsiderView& view) { return view.Owner().ActiveSelf(); }, &ConsiderView::SetShown);
+      .Property<WriteOnly, &ConsiderView::SetShown>("m_show");
 
   Singleton<ResourceManager>(library)
       .Method<&ResourceManager::init>("init")

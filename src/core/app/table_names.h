@@ -4,6 +4,10 @@
 
 namespace brenix {
 
+struct GuideTbl {
+  static constexpr const char* tblName = "Guide";
+};
+
 struct ConstantTbl {
   static constexpr const char* tblName = "Constant";
   static constexpr const char *name = "name", *val = "val";

@@ -9,6 +9,14 @@
 namespace brenix {
 namespace {
 
+// Stable. Debian 12's std::stable_sort does not compile without a deprecation warning.
+template <class T, class Key>
+void SortBy(std::vector<T>& items, Key key) {
+  for (auto item = items.begin(); item != items.end(); ++item) {
+    std::rotate(std::ranges::upper_bound(items.begin(), item, std::invoke(key, *item), {}, key), item, item + 1);
+  }
+}
+
 class Row {
  public:
   Row(const IResTable& table, std::string key) : table_(table), key_(std::move(key)) {}
@@ -77,7 +85,7 @@ void GuideGroup::Reset(GuideStatus newStatus) {
   status = newStatus;
 }
 
-void GuideGroup::Sort() { std::ranges::stable_sort(stepItems, {}, &GuideStepItem::order); }
+void GuideGroup::Sort() { SortBy(stepItems, &GuideStepItem::order); }
 
 GuideGroup* GuideModule::CheckGroup(int groupId) {
   const auto found = std::ranges::find(groups, groupId, &GuideGroup::groupId);
@@ -93,7 +101,7 @@ void GuideModule::Reset() {
 }
 
 void GuideModule::Sort() {
-  std::ranges::stable_sort(groups, {}, &GuideGroup::groupId);
+  SortBy(groups, &GuideGroup::groupId);
   for (GuideGroup& group : groups) group.Sort();
 }
 
@@ -112,7 +120,7 @@ GuideModules ReadGuideTable(const IResTable& table) {
 }
 
 void SortGuide(GuideModules& modules) {
-  std::ranges::stable_sort(modules, {}, &GuideModule::moduleId);
+  SortBy(modules, &GuideModule::moduleId);
   for (const auto& module : modules) module->Sort();
 }
 

@@ -59,7 +59,7 @@ void ModuleManager::OpenModule(const std::string& moduleName, const Parameters& 
   const auto transition = std::make_shared<Transition>(*this);
   ModuleBase& module = CreateModule(moduleName);
   const Opening opening{name, currentModule_, currentModule_->Name(), backStep, withOthersHide, includeHideMain};
-  currentModule_ = module;
+  leaving_ = std::exchange(currentModule_, module);
   opening.left->Disable();
   module.OnAssetCacheFinished = [this, transition, opening, onFinished] {
     if (!transition->IsRunning()) return;
@@ -107,6 +107,8 @@ void ModuleManager::ResetMainModule(const std::string& moduleName, ActionDelegat
   if (currentModule_ && currentModule_->Name() == ObjectNameOf(moduleName)) return;
   ModuleBase& module = CreateModule(moduleName);
   mainModule_ = moduleName;
+  // During an opening, the module that is being left is neither current nor on the stack, and would stay behind.
+  if (Showing() && leaving_) moduleList_.push_back({std::exchange(leaving_, nullptr)->Name()});
   module.OnAssetCacheFinished = WhileAlive(this, [this, left = std::exchange(currentModule_, module), onFinished] {
     clearWindow(left.Get());
     Recycle(left.Get());
@@ -170,6 +172,7 @@ void ModuleManager::clearWindow(const ModuleBase* lastModule) {
 
 void ModuleManager::FinishOpening(const Opening& opening) {
   const Handle<ModuleBase>& left = opening.left;
+  leaving_ = nullptr;
   if (left) left->HideAllShadow();
   if (IsMain(opening.moduleName)) {
     clearWindow(left.Get());

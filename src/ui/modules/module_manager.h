@@ -73,6 +73,8 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
   void DoReturnBack(ModuleBase& target, const std::vector<ModuleRecord>& popped, ActionDelegate onDone);
 
   Handle<ModuleBase> currentModule_;
+  // While another opens above it.
+  Handle<ModuleBase> leaving_;
   // The bottom first. The current module is not on it.
   std::vector<ModuleRecord> moduleList_;
   std::string mainModule_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/base/maths.h"
 #include "engine/base/strings.h"
 #include "script/binding/class_registry.h"

@@ -1,0 +1,128 @@
+#include "content/audio/audio_manager.h"
+#include "content/cache/object_cache.h"
+#include "script/lua_state.h"
+#include "tests/support/module_test.h"
+#include "ui/modules/module_manager.h"
+
+namespace brenix {
+namespace {
+
+class Modules : public ModuleTest {
+ protected:
+  void StartAtMain(const ContentFiles& more = {}) {
+    Start(Module("Main") + Module("A", {"AView"}) + Module("B", {"BView"}) + Module("C") + more,
+          "manager:ResetMainModule('Main')");
+  }
+
+  // The modules that exist, the hidden ones in brackets and the current one starred.
+  static std::string Stage() {
+    std::vector<std::string> names;
+    for (ModuleBase* module : Scene::Current().FindAll<ModuleBase>()) {
+      const bool isCurrent = module == ModuleManager::instance().CurrentModule();
+      names.push_back(module->Visible() ? module->Name() + (isCurrent ? "*" : "") : "(" + module->Name() + ")");
+    }
+    return Join(names, " ") + (ModuleManager::instance().Showing() ? " ..." : "");
+  }
+
+  void Expect(std::initializer_list<std::pair<const char*, const char*>> story) {
+    for (const auto& [call, stage] : story) {
+      Play(std::string("manager:") + call);
+      EXPECT_EQ(Stage(), stage) << call;
+    }
+  }
+};
+
+TEST_F(Modules, HooksComeInTheOrderThatScriptsLiveBy) {
+  StartAtMain();
+  Play("manager:ShowModule('A')");
+  EXPECT_EQ(Play("manager:ShowModule('B', nil, true, noting 'opened', false)"),
+            "AModel.Disable A.Disable B.DoInit B.AssetNames B.PermanentAsset B.OnEnter "
+            "BModel.DoInit BView.DoInit BView.OnOpen "
+            "AView.OnDoHide A.OnDoHide AView.OnDoHide A.OnDoHide "
+            "B.ResourceIds BModel.DoEnable B.DoEnable opened");
+  Run("manager:ReturnBack(noting 'returned')");
+  EXPECT_EQ(TakeNotes(),
+            "AView.OnDoUnhide A.OnDoUnhide A.ResourceIds AView.OnDoUnhide A.OnDoUnhide A.ResourceIds "
+            "BView.BeoforeReturnBack");
+  EXPECT_FALSE(ObjectCache::instance().CanGCCollect);
+  EXPECT_EQ(Play("manager:ShowModule('C')"),
+            "B.forceClear BView.DoExit BModel.DoOnExit B.OnExit A.ResourceIds AModel.DoEnable A.DoEnable returned");
+  EXPECT_TRUE(ObjectCache::instance().CanGCCollect);
+}
+
+TEST_F(Modules, TheStackFollowsEveryKindOfStep) {
+  StartAtMain();
+  Expect({{"ReturnBack()", "Main*"},
+          {"ShowModule('ui.A', nil, true, nil, true)", "(Main) A*"},
+          {"ShowModule('A', nil, false, error)", "(Main) A*"},
+          {"ShowModule('B')", "(Main) (A) B*"},
+          {"ShowModule('C')", "(Main) (A) (B) C*"},
+          {"ReturnBack(0)", "(Main) (A) (B) C*"},
+          {"ShowModule('A')", "(Main) A*"},
+          {"TransTo('B', nil, true)", "(Main) B*"},
+          {"ReturnBack()", "(Main) A*"}});
+  EXPECT_EQ(Eval("manager.CurrentModule.IsReturnBack"), true);
+  Expect({{"ShowModule('B')", "(Main) (A) B*"},
+          {"OpenModule('C', nil, 9)", "(Main) C*"},
+          {"ReturnBack(9)", "Main*"},
+          {"ShowModule('A')", "(Main) A*"},
+          {"ResetMainModule('Main')", "Main*"},
+          {"ChangeModule('B')", "(Main) B*"},
+          {"CurrentModule:ReturnToMainUI()", "Main*"},
+          {"Clear()", ""}});
+  EXPECT_TRUE(Contains(ErrorOf("manager:ShowModule('A')"), "there is no current module"));
+  EXPECT_EQ(Stage(), "");
+}
+
+TEST_F(Modules, NoBrokenScriptLeavesTheGameInATransition) {
+  StartAtMain({{"Lua/BadFile.lua", "error 'broken file'"},
+               {"Lua/BadHooks.lua", "for _, hook in ipairs{'DoInit', 'AssetNames', 'OnEnter', 'DoEnable', 'OnExit'} do "
+                                    "_ENV[hook] = function() error 'broken hook' end end"},
+               {"Lua/Twice.lua", "function OnEnter(params, entered) note(params[2]) entered() entered() end"},
+               {"Lua/Stuck.lua", "function OnEnter() end"}});
+  Expect({{"ShowModule('BadFile')", "(Main) BadFile*"},
+          {"TransTo('BadHooks', nil, false, function() error 'broken completion' end)", "(Main) BadHooks*"},
+          {"TransTo('Absent')", "(Main) Absent*"},
+          {"ReturnToMainUI()", "Main*"}});
+  for (const char* error : {"broken file", "broken hook", "broken completion"}) ExpectError(error);
+  EXPECT_EQ(TakeWarnings(), "The module Absent has no script");
+  EXPECT_EQ(Play("manager:ShowModule('Twice', {1, 'two'}, false, noting 'opened')"), "Main.Disable two Main.OnDoHide opened");
+  Expect({{"ShowModule('Stuck')", "(Main) Twice Stuck* ..."}, {"ResetMainModule('C')", "C*"}});
+}
+
+TEST_F(Modules, PreloadTheirAssetsAndPlayTheirMusic) {
+  StartAtMain({{"Tables/BGM.csv", "id,BGMName\nSong,music_night\n"},
+               {"Lua/Song.lua", R"(
+    function AssetNames(params) return params end
+    function PermanentAsset() return {"gem"} end
+    function OnCacheUpdate(progress) _G.progress = progress end
+    function OnPermanent() note "permanent" end
+    function ResourceIds(given) return {7, #given, given[1]} end)"},
+               {"Lua/ResourceTopView.lua", R"(
+    function InitResourceTopView(ids) note(self.item1.name, table.unpack(ids)) end
+    OnUpdateResource = noting "update")"}});
+  Play("Lib.ResourceManager.instance:init()");
+  EXPECT_EQ(Play("manager:ShowModule('Song', {'music_night'})"), "Main.Disable Main.OnDoHide second:7:1:0 permanent");
+  EXPECT_GT(Eval("progress").AsFloat(), 0);
+  EXPECT_EQ(Play("Lib.MsgCenter.Broadcast(8)"), "update");
+  Play("manager:ReturnBack()");
+  EXPECT_EQ(AudioManager::instance().CurBGMusic(), "music_night");
+}
+
+TEST_F(Modules, LeaveNoScriptBehindWhenTheyAreLeftOrReset) {
+  StartAtMain();
+  const auto settledReferences = [this] {
+    RunFrame();
+    for (int pass = 0; pass < 3; ++pass) LuaState::Current().CollectGarbage();
+    return LuaState::Current().ReferenceCount();
+  };
+  const int before = settledReferences();
+  for (const char* leave : {"manager:ReturnBack()", "manager:Clear() manager:ResetMainModule('Main')"}) {
+    Play("manager:ShowModule('A')");
+    Play(leave);
+    EXPECT_EQ(settledReferences(), before) << leave;
+  }
+}
+
+}  // namespace
+}  // namespace brenix

@@ -1,0 +1,181 @@
+#include "engine/ui/canvas_group.h"
+#include "tests/support/module_test.h"
+#include "ui/views/view_base.h"
+
+namespace brenix {
+namespace {
+
+class Views : public ModuleTest {
+ protected:
+  // In the module "A", whose view "Base" is open.
+  void StartInModule(const ContentFiles& more = {}) {
+    Start(Module("Main") + Module("A", {"Base", "Top", "Dark1", "Dark2"}) + more, "manager:ResetMainModule('Main')");
+    Play("manager:ShowModule('A')");
+    Run("module = manager.CurrentModule base = module:CheckView('base')");
+  }
+  ViewBase& View(const char* name) { return *Eval(fmt::format("module:CheckView('{}')", name)).AsObject<ViewBase>(); }
+};
+
+TEST_F(Views, HideAndRestoreEachOtherAndTheLastOneLeavesTheModule) {
+  StartInModule();
+  EXPECT_EQ(Play("top = module:OpenView('ui.Top', 'AModel', true, true)"), "Top.DoInit Base.Deactive Top.OnOpen");
+  Run("assert(base.viewState == Lib.ViewState.Hided and top.Visible and top.BindingContext == base.BindingContext)");
+  EXPECT_EQ(Play("top:HideView('UI.top', true)"), "Base.Active Top.OnClose");
+  Run("assert(module:OpenView('ui.Top', 'AModel') == top and top.Visible)");
+  Play("module:HideView(top, false) module:ShowView('Nothing')");
+  ExpectLine("Nothing not exist!");
+
+  EXPECT_TRUE(Contains(ErrorOf("module:OpenView('Uncached', 'AModel')"), "the template \"Uncached\" is not cached"));
+  Run("assert(module.transform.childCount == 2 and not module:CheckView('Uncached'))");
+  Play("module:HideView('Base', true, error)");
+  EXPECT_EQ(Eval("manager.CurrentModule.name"), "Main");
+}
+
+TEST_F(Views, OnlyTheTopShadowShowsAndAClickOnItClosesItsView) {
+  const std::string shadowed = "function DoInit() self.Shadow = Lib.ShadowType.Shadow end";
+  StartInModule({{"Lua/Dark1.lua", shadowed + " OnMaskClick = noting 'mask'"}, {"Lua/Dark2.lua", shadowed}});
+  Play("module:OpenView('Dark1', 'AModel')");
+  Run("module:OpenView('ui.Dark2', 'AModel', true)");
+  EXPECT_FALSE(SceneObject::Find("Dark1/ShadowView"));
+  RunFrame();
+  Pointer::Tap(Find("ui.Dark2/ShadowView"));
+  Play("");
+  EXPECT_TRUE(View("ui.Dark2").Visible());
+  Tap("ui.Dark2/ShadowView");
+  Tap("Dark1/ShadowView");
+  EXPECT_TRUE(View("ui.Dark2").IsClosed());
+  EXPECT_EQ(TakeNotes(), "mask");
+}
+
+TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
+  struct Case {
+    ViewAnimantion kind;
+    int distance;
+    Vec2 start;
+    float openSeconds, closeSeconds;
+    Vec2 end;
+  };
+  using enum ViewAnimantion;
+  const Case cases[] = {{Common, 0, {0, 0}, 0.3f, 0.3f, {0, 0}},           {FastCommon, 0, {0, 0}, 0.15f, 0.15f, {0, 0}},
+                        {Fade, 0, {0, 0}, 0.2f, 0.2f, {0, 0}},             {LeftRight, 100, {-120, 0}, 0.2f, 0.2f, {-120, 0}},
+                        {RightLeft, 0, {320, 0}, 0.2f, 0.2f, {320, 0}},    {UpDown, 0, {0, 600}, 0.29f, 0.23f, {0, 200}},
+                        {DownUp, 30, {0, -50}, 0.29f, 0.23f, {0, -200}}};
+  StartInModule();
+  Run("module:BindViewAndModel('Top', 'AModel')");
+  ViewBase& view = View("Top");
+  const auto secondsUntil = [&](ViewState state) {
+    int frames = 0;
+    for (; view.viewState() != state && frames < 100; ++frames) RunFrame(0.01);
+    return frames * 0.01;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(NameOf(each.kind));
+    view.Anim = each.kind;
+    view.MoveDistance = each.distance;
+    Run("module:ShowView('Top', true)");
+    RunFrame(0);
+    EXPECT_EQ(Vec2(view.GetTransform().LocalPosition()), each.start);
+    EXPECT_FALSE(view.interactable());
+    EXPECT_NEAR(secondsUntil(ViewState::Opened), each.openSeconds, 0.011);
+    EXPECT_EQ(view.GetTransform().LocalPosition(), Vec3(0));
+    Run("module:HideView('Top', true)");
+    EXPECT_NEAR(secondsUntil(ViewState::Closed), each.closeSeconds, 0.011);
+    EXPECT_EQ(Vec2(view.GetTransform().LocalPosition()), each.end);
+  }
+}
+
+TEST_F(Views, ACustomOpeningEndsOnceAndAnInterruptedOneNever) {
+  StartInModule({{"Test/Top.prefab", R"({"ViewBase": {"anim": "Custom", "viewTweens": {"startAnim": ".", "endAnim": "."}},
+                                         "TweenComponent": {"from": [0, 0], "to": [1, 1], "duration": 0.2}})"},
+                 {"Lua/Top.lua", "OnAnimationFinished = noting 'opened'"}});
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Play("top = module:OpenView('Top', 'AModel', true)"), "opened");
+    Run("module:HideView(top, true)");
+  }
+  Run("top.Anim = Lib.ViewAnimantion.Common module:ShowView(top, true)");
+  RunFrames(3);
+  EXPECT_EQ(Play("module:HideView(top, true, noting 'closed')"), "closed");
+  EXPECT_TRUE(View("Top").IsClosed());
+}
+
+TEST_F(Views, ControlsReachHooksNamedAfterThemWhileTheirModuleIsCurrent) {
+  StartInModule({{"Test/Base.prefab", R"({"anchor": "fill",
+      "/Go": {"at": [0, 400], "Image": {}, "ButtonBrenix": {}},
+      "/Tabs": {"at": [0, 200], "ToggleGroupBrenix": {},
+                "/One": {"at": [-100, 0], "Image": {}, "ToggleBrenix": {"group": "..", "isOn": true}},
+                "/Two": {"at": [100, 0], "Image": {}, "ToggleBrenix": {"group": "..", "isOn": false}}},
+      "/Volume": {"Image": {}, "Slider": {"fill": "fill"}, "/fill": {"anchor": "fill"}},
+      "/Name": {"at": [0, -200], "Image": {}, "InputField": {"label": "text"}, "/text": {"anchor": "fill", "Text": {}}},
+      "/Card": {"at": [0, -400], "Image": {}, "TestDrag": {}}})"},
+                 {"Lua/Base.lua", R"(
+      for _, hook in ipairs{"GoClick", "GoPressed", "TwoClick", "VolumeValueChanged", "NameInputValChanged",
+                            "CardBeginDrag", "CardEndDrag"} do
+        _ENV["On" .. hook] = function(_, ...) note(hook, ...) end
+      end
+      OnTabsClick = noting "Tabs")"}});
+  Play("base.sceneObject:SetActive(false) base.sceneObject:SetActive(true)");
+  Tap("Go");
+  EXPECT_EQ(Play(""), "GoPressed:true GoPressed:false GoClick");
+  Tap("Two");
+  EXPECT_THAT(Play(""), testing::AllOf(testing::HasSubstr("Tabs:true:1"), testing::HasSubstr("TwoClick")));
+  Tap("Volume");
+  Tap("Name");
+  Pointer::Play(Gestures::Type("a"));
+  Pointer::Drag(Find("Card"), {80, 0});
+  EXPECT_EQ(TakeNotes(), "VolumeValueChanged:0.5 NameInputValChanged:a CardBeginDrag CardEndDrag");
+
+  Run("manager.CurrentModule = nil");
+  Tap("Go");
+  EXPECT_EQ(Play("assert(not base:GuideCondition('Ready'))"), "");
+  ExpectError("condition function Ready not exist");
+}
+
+TEST_F(Views, TalkToTheirViewModelAndMoveToAnother) {
+  StartInModule({{"Lua/AModel.lua", R"(
+      function OnCommand_Add(terms) self:SendNotification("Sum", {terms[1] + terms[2]}) end
+      function Update() _G.updates = (updates or 0) + 1 end)"},
+                 {"Lua/Other.lua", "InitProperties = noting 'init'"},
+                 {"Lua/Base.lua", R"(
+      function OnNotification_Sum(values) note(values[1]) end
+      function OnBindValue(model) note(model.ModelName) end
+      OnChanged_Gold = noting "gold")"}});
+  Run(R"(local first = base.BindingContext
+         base:SendCommand("Add", {1, 2})
+         base:SendCommand("Unknown")
+         base:OnPropertyChanged("Gold", 1, 2)
+         base.BindingContext = module:CreateModel("Other")
+         base.BindingContext = nil
+         first:SendNotification("Sum", {9})
+         assert(updates > 0 and base:round(2.5) == 2 and first:round(3.5) == 4)
+         updates = 0)");
+  EXPECT_EQ(Play(""), "3 gold:1:2 Other init");
+  EXPECT_EQ(Eval("updates"), 0);
+  ExpectError("BindContext不允许为空!");
+  Run("base.ViewModelProperty:RemoveListener(print) base.ViewModelProperty.Value = 'text' assert(not base.BindingContext)");
+  ExpectError("赋值类型错误");
+  ExpectError("设值错误");
+}
+
+TEST_F(Views, APropertyTellsItsListenersOfChanges) {
+  Start({});
+  EXPECT_EQ(Play(R"(local gold = Lib.BindableProperty("int")
+                    local function listener(_, old, new) note(old, new) end
+                    gold:AddListener(listener)
+                    gold:AddListener(listener)
+                    gold.Value = 5
+                    gold.Value = 5
+                    gold:Reset(5)
+                    gold.Value = 2.5
+                    assert(gold:GetInt() == 2 and gold:GetString() == nil and tostring(gold) == "2.5")
+                    gold:Reset(nil)
+                    gold.Value = nil
+                    gold:RemoveListener(listener)
+                    gold:Sync()
+                    local name = Lib.BindableProperty("string")
+                    name.Value = "7"
+                    assert(name:GetLong() == 0 and gold:ToString() == "null"))"),
+            "nil:5 5:5 5:2.5 2.5:2.5 2.5:nil");
+}
+
+}  // namespace
+}  // namespace brenix

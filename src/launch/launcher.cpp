@@ -11,10 +11,10 @@
 #include "core/messages/sys_msg_def.h"
 #include "core/settings/config_util.h"
 #include "core/time/time_manager.h"
+#include "engine/scene/signal.h"
 #include "features/guide/guide_manager.h"
 #include "launch/loading/load_ui_mgr.h"
 #include "launch/loading/loading.h"
-#include "engine/scene/signal.h"
 #include "launch/unzip_hint.h"
 #include "launch/update/resource_update_manager.h"
 #include "net/http/http_behaviour.h"
@@ -63,7 +63,8 @@ Handle<Launcher>& Launcher::Instance() { return Shared<LastCreated>().launcher; 
 
 void Launcher::OnQuit() {
   if (!std::exchange(onRecordOnline_, false)) return;
-  Application::Current().DelayExit([ended = Report(Presence::Quitting)] { return ended.IsRaised(); }, kQuitReportSeconds);
+  Application::Current().DelayExit([ended = Report(Presence::Quitting)] { return ended.IsRaised(); },
+                                   kQuitReportSeconds);
 }
 
 void Launcher::OnDestroy() {

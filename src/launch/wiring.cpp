@@ -4,6 +4,7 @@
 #include "content/localisation/localization_helper.h"
 #include "content/scripts/lua_helper.h"
 #include "core/upcalls.h"
+#include "engine/assets/asset_kind.h"
 #include "engine/ui/image.h"
 #include "features/guide/guide_manager.h"
 #include "ui/graphics/icon_data.h"
@@ -11,7 +12,6 @@
 #include "ui/overlays/hint_ui_layer.h"
 #include "ui/overlays/message_manager.h"
 #include "ui/views/view_base.h"
-#include "engine/assets/asset_kind.h"
 
 namespace brenix {
 namespace {
@@ -52,7 +52,9 @@ void WireUi(Upcalls& upcalls) {
   };
   upcalls.openPaymentView = OpenPaymentView;
   upcalls.isTransitionRunning = [] { return ModuleManager::instance().Showing(); };
-  upcalls.setImageMaterial = [](Image& image, const std::string& name) { IconData::ChangeMaterial(&image, name, false); };
+  upcalls.setImageMaterial = [](Image& image, const std::string& name) {
+    IconData::ChangeMaterial(&image, name, false);
+  };
 }
 
 }  // namespace

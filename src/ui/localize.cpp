@@ -20,7 +20,9 @@ void Localize::Fields(FieldList& fields) {
   fields("key", key);
 }
 
-void Localize::OnCreate() { MsgCenter::Subscribe(SysMsgDef::Notify_LanguageChanged, Bind<&Localize::doLocalize>(this)); }
+void Localize::OnCreate() {
+  MsgCenter::Subscribe(SysMsgDef::Notify_LanguageChanged, Bind<&Localize::doLocalize>(this));
+}
 
 void Localize::OnStart() { doLocalize({}); }
 

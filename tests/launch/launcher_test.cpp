@@ -80,7 +80,8 @@ TEST_F(Launching, AsksAgainAfterAServerErrorAndMaySkipTheUpdate) {
   AwaitServer([&] { return server.Game().Requests("CheckResource").size() == 2; });
   Await([&] { return server.Game().Requests("CheckResource").size() == 3; }, kFrameSeconds / 10);
   AwaitScripts();
-  EXPECT_EQ(RequestNames(), "firstConnect isSmallGame isSmallGame CheckResource firstConnect CheckResource CheckResource getRSAKey");
+  EXPECT_EQ(RequestNames(),
+            "firstConnect isSmallGame isSmallGame CheckResource firstConnect CheckResource CheckResource getRSAKey");
   TakeErrors();
 
   CheckSmallGameEnableDownloadResp skip;
@@ -110,7 +111,7 @@ TEST_F(Launching, TheQuitReportLeavesUnlessTheSessionHasExpired) {
   PackGame();
   for (const bool expires : {false, true}) {
     Launch();
-    Run(fmt::format("Lib.HttpBehaviour.instance.gameHttpServerURL = '{}' Lib.MsgCenter.Broadcast(18)", server.Url()));
+    Run(fmt::format("Lib.HttpBehaviour.instance:SetGameHttpServerURL('{}') Lib.MsgCenter.Broadcast(18)", server.Url()));
     AwaitServer([&] { return RequestNames().ends_with("recordOnline"); });
     if (expires) Run("Lib.MsgCenter.Broadcast(6)");
     application->RequestQuit();
@@ -138,13 +139,21 @@ TEST_F(Launching, TheBusyIndicatorCountsAndShadesOnlyALongWait) {
   Launch();
   const auto state = [&] {
     const auto blocks = [&](const char* path) { return AwaitObject(path).GetComponent<Graphic>()->RaycastTarget(); };
-    return fmt::format("{}{}{}", blocks("Loading/Consider") ? "busy" : "", SceneObject::Find("Loading/Shadow") ? " shaded" : "",
+    return fmt::format("{}{}{}", blocks("Loading/Consider") ? "busy" : "",
+                       SceneObject::Find("Loading/Shadow") ? " shaded" : "",
                        blocks("Loading/CacheConsider") ? "caching" : "");
   };
-  const std::pair<const char*, const char*> story[] = {
-      {"hideLoading", ""},          {"showLoading", "busy"},       {"hideLoading", ""},      {"showLoading", "busy"},
-      {"showLoading", "busy shaded"}, {"hideLoading", "busy shaded"}, {"hideLoading", ""},      {"showLoadCollider", "caching"},
-      {"showLoadCollider", "caching"}, {"hideLoadCollider", "caching"}, {"hideLoadCollider", ""}};
+  const std::pair<const char*, const char*> story[] = {{"hideLoading", ""},
+                                                       {"showLoading", "busy"},
+                                                       {"hideLoading", ""},
+                                                       {"showLoading", "busy"},
+                                                       {"showLoading", "busy shaded"},
+                                                       {"hideLoading", "busy shaded"},
+                                                       {"hideLoading", ""},
+                                                       {"showLoadCollider", "caching"},
+                                                       {"showLoadCollider", "caching"},
+                                                       {"hideLoadCollider", "caching"},
+                                                       {"hideLoadCollider", ""}};
   for (const auto& [hook, expected] : story) {
     Run(fmt::format("Lib.SysDelegate.{}()", hook));
     RunFor(0.4);

@@ -1,10 +1,9 @@
-#include "launch/update/unzip.h"
-
 #include <filesystem>
 
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "launch/update/file_infos.h"
+#include "launch/update/unzip.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/zips.h"
 

@@ -73,7 +73,7 @@ TEST_F(Update, AsksThenUnpacksInTheRepliesOrderWhateverTheAddresses) {
   AddZip("z-older.zip", {{"extra/a", "old"}, {"extra/b", "b"}});
   AddZip("a-newer?sign=a/../b", {{"extra/a", "newer"}});
   StartCheck();
-  EXPECT_EQ(TextOf("DownConfirmView/sizeTxt"), "1.00M");
+  EXPECT_EQ(TextOf("sizeTxt"), "1.00M");
   EXPECT_EQ(TextOf("VersionNumTxt"), "1.0.0.0");
   EXPECT_TRUE(server.Downloads().empty());
   Tap("ConfirmBtn");
@@ -112,7 +112,7 @@ TEST_F(Update, RetriesADownloadAndFetchesOnlyTheBrokenZipAgain) {
   EXPECT_EQ(Stored("updated_1.0.0.1"), R"({"fileNames":["a.zip"]})");
 
   press();
-  EXPECT_EQ(TextOf("DownConfirmView/sizeTxt"), "0.50M");
+  EXPECT_EQ(TextOf("sizeTxt"), "0.50M");
   Tap("ConfirmBtn");
   AwaitScripts();
   EXPECT_EQ(Join(server.Downloads(), " "), "a.zip a.zip b.zip b.zip");
@@ -138,7 +138,8 @@ TEST_F(Update, TheStoreWinsOverADownloadAndCancellingQuits) {
   Tap("CancelBtn");
   EXPECT_EQ(application->ExitCode(), 0);
 
-  offer.set_status(CheckResourceStatus::update | CheckResourceStatus::updateFromStore | CheckResourceStatus::updateDownload);
+  offer.set_status(CheckResourceStatus::update | CheckResourceStatus::updateFromStore |
+                   CheckResourceStatus::updateDownload);
   offer.set_bundleurl(address);
   StartCheck();
   AwaitWarning();
@@ -181,7 +182,8 @@ TEST_F(Update, OnlyContentOlderThanThePackageIsDeleted) {
 TEST_F(Update, TheRepairStartsAgainFromThePackage) {
   Boot();
   WriteFileAtomically(GetBundlePath("file"), "");
-  for (const char* key : {versionKey, "unzipupdate_2", "hasBackUpdated_1.0.0.0"}) Preferences::Current().SetString(key, "2");
+  for (const char* key : {versionKey, "unzipupdate_2", "hasBackUpdated_1.0.0.0"})
+    Preferences::Current().SetString(key, "2");
   Tap("RepaireBtn");
   Tap("CloseBtn");
   EXPECT_TRUE(Installed("file"));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/strings.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/content_test.h"
 #include "tools/server/stand_in_server.h"

@@ -42,7 +42,8 @@ ContentFiles ModuleTest::Module(const std::string& name, const std::vector<std::
       note("{0}.OnEnter")
       if views[1] then self:OpenView(views[1], "{0}Model", false) end
       entered()
-    end)", name, views.empty() ? "" : "'" + Join(views, "', '") + "'");
+    end)",
+                                              name, views.empty() ? "" : "'" + Join(views, "', '") + "'");
   for (const std::string& view : views) {
     files["Test/" + view + ".prefab"] = R"({"anchor": "fill"})";
     files["Lua/" + view + ".lua"] = fmt::format("spy(_ENV, '{}')", view);

@@ -12,7 +12,8 @@
 
 namespace brenix {
 
-Process::Process(const std::vector<std::string>& arguments, const std::string& workingFolder, const std::string& input) {
+Process::Process(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                 const std::string& input) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, files_.Write("input", input).c_str(), O_RDONLY, 0);

@@ -68,7 +68,7 @@ TEST_F(Modules, TheStackFollowsEveryKindOfStep) {
           {"ShowModule('A')", "(Main) A*"},
           {"ResetMainModule('Main')", "Main*"},
           {"ChangeModule('B')", "(Main) B*"},
-          {"CurrentModule:ReturnToMainUI()", "Main*"},
+          {"ReturnToMainUI()", "Main*"},
           {"Clear()", ""}});
   EXPECT_TRUE(Contains(ErrorOf("manager:ShowModule('A')"), "there is no current module"));
   EXPECT_EQ(Stage(), "");
@@ -76,8 +76,9 @@ TEST_F(Modules, TheStackFollowsEveryKindOfStep) {
 
 TEST_F(Modules, NoBrokenScriptLeavesTheGameInATransition) {
   StartAtMain({{"Lua/BadFile.lua", "error 'broken file'"},
-               {"Lua/BadHooks.lua", "for _, hook in ipairs{'DoInit', 'AssetNames', 'OnEnter', 'DoEnable', 'OnExit'} do "
-                                    "_ENV[hook] = function() error 'broken hook' end end"},
+               {"Lua/BadHooks.lua",
+                "for _, hook in ipairs{'DoInit', 'AssetNames', 'OnEnter', 'DoEnable', 'OnExit'} do "
+                "_ENV[hook] = function() error 'broken hook' end end"},
                {"Lua/Twice.lua", "function OnEnter(params, entered) note(params[2]) entered() entered() end"},
                {"Lua/Stuck.lua", "function OnEnter() end"}});
   Expect({{"ShowModule('BadFile')", "(Main) BadFile*"},
@@ -86,7 +87,8 @@ TEST_F(Modules, NoBrokenScriptLeavesTheGameInATransition) {
           {"ReturnToMainUI()", "Main*"}});
   for (const char* error : {"broken file", "broken hook", "broken completion"}) ExpectError(error);
   EXPECT_EQ(TakeWarnings(), "The module Absent has no script");
-  EXPECT_EQ(Play("manager:ShowModule('Twice', {1, 'two'}, false, noting 'opened')"), "Main.Disable two Main.OnDoHide opened");
+  EXPECT_EQ(Play("manager:ShowModule('Twice', {1, 'two'}, false, noting 'opened')"),
+            "Main.Disable two Main.OnDoHide opened");
   Expect({{"ShowModule('Stuck')", "(Main) Twice Stuck* ..."}, {"ResetMainModule('C')", "C*"}});
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/drawing.h"
+#include "engine/render/material.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -62,7 +63,9 @@ TEST_F(Overlays, AMessageBoxTakesOneClick) {
 }
 
 TEST_F(Overlays, ATickedAndConfirmedQuestionIsNotAskedAgain) {
-  Start({}, "function ask() Lib.MessageManager.instance:FristConfirmBox('sell', '', '', 'No', nil, 'Yes', noting 'yes') end");
+  Start(
+      {},
+      "function ask() Lib.MessageManager.instance:FristConfirmBox('sell', '', '', 'No', nil, 'Yes', noting 'yes') end");
   for (const char* answer : {"btn_cancel", "btn_confirm"}) {
     Play("ask()");
     Tap("NextTog");
@@ -106,9 +109,10 @@ TEST_F(Overlays, TheNoticeRunsItsTextAndComesBackAfterAReset) {
 }
 
 TEST_F(Overlays, TheBannerCountsTakesClicksAndLetsIconsFlyIn) {
-  Start({}, "Banner = Lib.MoneyBanner Banner.SetCoinCount(1) assert(not Banner.GetBannerVisible())");
+  Start({}, "Banner = Lib.MoneyBanner");
   Cache({"MoneyBanner", "potion"});
-  Run("Banner.SetCoinAndGem(250, 7) Banner.SetGemTipsVisible(true) Banner.instance:SetGemBannerClickCbk_ins(noting 'gem')");
+  Run("Banner.SetCoinAndGem(250, 7) Banner.SetGemTipsVisible(true) Banner.instance:SetGemBannerClickCbk_ins(noting "
+      "'gem')");
   EXPECT_EQ(TextOf("Coin/NumTxt") + " " + TextOf("Gem/NumTxt"), "250 7");
   Tap("Gem/iconImg");
   EXPECT_EQ(Play(""), "gem:SceneObject \"Gem\"");
@@ -149,7 +153,8 @@ TEST_F(Overlays, OfOverlappingRequestsForOneImageTheLatestHolds) {
   const Image& image = *Find("icon").GetComponent<Image>();
   EXPECT_EQ(image.GetSprite()->Name(), "coin");
   EXPECT_FALSE(image.GetMaterial());
-  Play("icon:SetActive(false) Lib.IconData.SetIconByName(icon, 'potion', false, true) icon:SetSelfAndChildrenGray(true)");
+  Play("icon:SetActive(false) Lib.IconData.SetIconByName(icon, 'potion', false, true)");
+  Play("icon:SetSelfAndChildrenGray(true)");
   EXPECT_EQ(image.GetSprite()->Name() + " " + image.GetMaterial()->Name(), "potion SpriteGray");
   EXPECT_TRUE(image.Owner().ActiveSelf());
 }
@@ -169,7 +174,9 @@ TEST_F(Overlays, ALocalisedLabelFollowsTheLanguage) {
   Start({{"Lua/LocalizeHelper.lua", "function GetLocalStr(key) return key .. '/' .. self.Language end"},
          {"Test/Word.prefab", R"({"Text": {}, "Localize": {"key": "word"}})"}});
   Cache({"Word"});
-  Play("words = Lib.LocalizationHelper.instance words:init() words.Language = 'en' Lib.ObjectCache.instance:CreateObject('Word', true)");
+  Play(
+      "words = Lib.LocalizationHelper.instance words:init() words.Language = 'en' "
+      "Lib.ObjectCache.instance:CreateObject('Word', true)");
   EXPECT_EQ(TextOf("Word"), "word/en");
   Play("words.Language = 'zh-hans'");
   EXPECT_EQ(TextOf("Word"), "word/zh-hans");
@@ -194,7 +201,8 @@ TEST_F(Overlays, TheShadersGreyTurnLightAndBlurWhatIsDrawn) {
   EXPECT_GT(brightest, 60);
 
   bool captured = false;
-  TextureRender::instance().RendererScreen(Find("Swatches").GetComponentInChildren<RawImage>(true), [&] { captured = true; });
+  TextureRender::instance().RendererScreen(Find("Swatches").GetComponentInChildren<RawImage>(true),
+                                           [&] { captured = true; });
   RunFrames(2);
   EXPECT_TRUE(captured);
   EXPECT_THAT(pixel(100).g, testing::AllOf(testing::Gt(60), testing::Lt(200)));

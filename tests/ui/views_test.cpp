@@ -56,10 +56,11 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
     Vec2 end;
   };
   using enum ViewAnimantion;
-  const Case cases[] = {{Common, 0, {0, 0}, 0.3f, 0.3f, {0, 0}},           {FastCommon, 0, {0, 0}, 0.15f, 0.15f, {0, 0}},
-                        {Fade, 0, {0, 0}, 0.2f, 0.2f, {0, 0}},             {LeftRight, 100, {-120, 0}, 0.2f, 0.2f, {-120, 0}},
-                        {RightLeft, 0, {320, 0}, 0.2f, 0.2f, {320, 0}},    {UpDown, 0, {0, 600}, 0.29f, 0.23f, {0, 200}},
-                        {DownUp, 30, {0, -50}, 0.29f, 0.23f, {0, -200}}};
+  const Case cases[] = {
+      {Common, 0, {0, 0}, 0.3f, 0.3f, {0, 0}},        {FastCommon, 0, {0, 0}, 0.15f, 0.15f, {0, 0}},
+      {Fade, 0, {0, 0}, 0.2f, 0.2f, {0, 0}},          {LeftRight, 100, {-120, 0}, 0.2f, 0.2f, {-120, 0}},
+      {RightLeft, 0, {320, 0}, 0.2f, 0.2f, {320, 0}}, {UpDown, 0, {0, 600}, 0.29f, 0.23f, {0, 200}},
+      {DownUp, 30, {0, -50}, 0.29f, 0.23f, {0, -200}}};
   StartInModule();
   Run("module:BindViewAndModel('Top', 'AModel')");
   ViewBase& view = View("Top");
@@ -69,7 +70,7 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
     return frames * 0.01;
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(NameOf(each.kind));
+    SCOPED_TRACE(static_cast<int>(each.kind));
     view.Anim = each.kind;
     view.MoveDistance = each.distance;
     Run("module:ShowView('Top', true)");
@@ -85,9 +86,10 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
 }
 
 TEST_F(Views, ACustomOpeningEndsOnceAndAnInterruptedOneNever) {
-  StartInModule({{"Test/Top.prefab", R"({"ViewBase": {"anim": "Custom", "viewTweens": {"startAnim": ".", "endAnim": "."}},
+  StartInModule(
+      {{"Test/Top.prefab", R"({"ViewBase": {"anim": "Custom", "viewTweens": {"startAnim": ".", "endAnim": "."}},
                                          "TweenComponent": {"from": [0, 0], "to": [1, 1], "duration": 0.2}})"},
-                 {"Lua/Top.lua", "OnAnimationFinished = noting 'opened'"}});
+       {"Lua/Top.lua", "OnAnimationFinished = noting 'opened'"}});
   for (int round = 0; round < 3; ++round) {
     EXPECT_EQ(Play("top = module:OpenView('Top', 'AModel', true)"), "opened");
     Run("module:HideView(top, true)");
@@ -151,7 +153,8 @@ TEST_F(Views, TalkToTheirViewModelAndMoveToAnother) {
   EXPECT_EQ(Play(""), "3 gold:1:2 Other init");
   EXPECT_EQ(Eval("updates"), 0);
   ExpectError("BindContext不允许为空!");
-  Run("base.ViewModelProperty:RemoveListener(print) base.ViewModelProperty.Value = 'text' assert(not base.BindingContext)");
+  Run("base.ViewModelProperty:RemoveListener(print) base.ViewModelProperty.Value = 'text' assert(not "
+      "base.BindingContext)");
   ExpectError("赋值类型错误");
   ExpectError("设值错误");
 }

@@ -41,7 +41,8 @@ void BindBattle(const LuaTable& library) {
       .Constant("Money_Banner", Money_Banner)
       .Constant("Message_Btn", Message_Btn);
   BindEnums<PopType, AttackType, AnimState, StateType, ControlType, HurtType, WeaponPlayTime, FollowType, SoldierCamp,
-            ActionType, StateChange, EffectEventType, DataChange, SettlementType>(library.Get<LuaTable>("BattleConstDef"));
+            ActionType, StateChange, EffectEventType, DataChange, SettlementType>(
+      library.Get<LuaTable>("BattleConstDef"));
 
   Toolbox(library, "BattleUtils")
       .Static<&SetSkeletonRay>("SetSkeletonRay")

@@ -35,7 +35,8 @@ void BindNavigation(const LuaTable& library) {
       .Method("TransTo", kNavigate<T, &ModuleManager::TransTo>)
       .Method("ChangeModule", kNavigate<T, &ModuleManager::ChangeModule>)
       .Method("ReturnBack", kNavigate<T, &ModuleManager::ReturnBack>)
-      .Method("ReturnBack", [](T& self, ActionDelegate done) { kNavigate<T, &ModuleManager::ReturnBack>(self, 1, done); });
+      .Method("ReturnBack",
+              [](T& self, ActionDelegate done) { kNavigate<T, &ModuleManager::ReturnBack>(self, 1, done); });
   if constexpr (!std::same_as<T, ViewModelBase>) {
     Extend<T>(library).Method("ReturnToMainUI", kNavigate<T, &ModuleManager::ReturnToMainUI>);
   }

@@ -109,15 +109,17 @@ void BindMoneyBanner(const LuaTable& library) {
     self.SetCount(Coin, coinCount);
     self.SetCount(Gem, gemCount);
   });
-  twice("SetCoinTipsVisible", "SetCoinTipsVisible_ins", [](Self self, bool shown) { self.SetTipsVisible(Coin, shown); });
+  twice("SetCoinTipsVisible", "SetCoinTipsVisible_ins",
+        [](Self self, bool shown) { self.SetTipsVisible(Coin, shown); });
   twice("SetGemTipsVisible", "SetGemTipsVisible_ins", [](Self self, bool shown) { self.SetTipsVisible(Gem, shown); });
   twice("SetCoinBannerClickedCbk", "SetCoinBannerClickCbk_ins",
         [](Self self, OnClickDelegate callback) { self.SetClickCallback(Coin, callback); });
   twice("SetGemBannerClickedCbk", "SetGemBannerClickCbk_ins",
         [](Self self, OnClickDelegate callback) { self.SetClickCallback(Gem, callback); });
-  twice("PlayCoinFlyEffect", "PlayCoinFlyEffect_ins", [](Self self, Vec3 start, float duration, Action one, Action all) {
-    self.PlayFlyEffect(Coin, start, duration, one, all);
-  });
+  twice("PlayCoinFlyEffect", "PlayCoinFlyEffect_ins",
+        [](Self self, Vec3 start, float duration, Action one, Action all) {
+          self.PlayFlyEffect(Coin, start, duration, one, all);
+        });
   twice("PlayGemFlyEffect", "PlayGemFlyEffect_ins", [](Self self, Vec3 start, float duration, Action one, Action all) {
     self.PlayFlyEffect(Gem, start, duration, one, all);
   });

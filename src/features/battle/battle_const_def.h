@@ -24,7 +24,14 @@ enum class ActionType { Attack = 1, Defend };
 enum class StateChange { Add = 1, Remove };
 enum class EffectEventType { ActionStart = 1, ActionAttack, ActionEnd, RoundStart, RoundEnd, BattleStart, DelayState };
 // Bits.
-enum class DataChange { StateChange = 1, AngerChange = 2, HpChange = 4, AnimChange = 8, PosChange = 16, MaxHpChange = 32 };
+enum class DataChange {
+  StateChange = 1,
+  AngerChange = 2,
+  HpChange = 4,
+  AnimChange = 8,
+  PosChange = 16,
+  MaxHpChange = 32
+};
 enum class SettlementType { Hurt, Cure };
 
 }  // namespace brenix::BattleConstDef

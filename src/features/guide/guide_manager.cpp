@@ -1,11 +1,14 @@
 #include "features/guide/guide_manager.h"
 
+#include "content/bundles/res_manager.h"
 #include "content/cache/object_cache.h"
 #include "content/tables/res_table_container.h"
 #include "core/app/table_names.h"
-#include "ui/engine_helper_ui.h"
+#include "engine/base/scope_exit.h"
+#include "engine/scene/signal.h"
 #include "engine/ui/canvas.h"
 #include "features/guide/guide_view.h"
+#include "ui/engine_helper_ui.h"
 #include "ui/roots/root_manager.h"
 
 namespace brenix {
@@ -36,10 +39,7 @@ void GuideManager::Clear() {
   enableNext_ = true;
   ForgetModule();
   InitGuideList();
-
-  overlayLoading_ = true;
-  ObjectCache::instance().CacheAssets(false, "Guide", nullptr, Bind<&GuideManager::CreateOverlay>(this),
-                                      {kOverlayTemplate});
+  if (!modules_.empty()) StartRoutine(BuildOverlay());
 }
 
 GuideModule* GuideManager::CheckModule(int moduleId) const {
@@ -75,10 +75,19 @@ void GuideManager::InitGuideList() {
   if (table) RunLogged([&] { modules_ = ReadGuideTable(*table); });
 }
 
+Routine GuideManager::BuildOverlay() {
+  overlayLoading_ = true;
+  const ScopeExit done([this] { overlayLoading_ = false; });
+  // A relaunch goes on to unload every asset, so this waits for the content to come back.
+  co_await NextFrame();
+  co_await Until([] { return ResManager::instance().Initialized(); });
+  const Signal cached;
+  ObjectCache::instance().CacheAssets(false, "Guide", nullptr, cached, {kOverlayTemplate});
+  co_await cached.Raised();
+  CreateOverlay();
+}
+
 void GuideManager::CreateOverlay() {
-  overlayLoading_ = false;
-  // Of two resets that overlap, the first has made it.
-  if (guideView_) return;
   const Canvas& root = RootManager::instance().CreateInputRoot("GuideRoot", "GuideLayer", 1);
   SceneObject* overlay = CreateStretched(kOverlayTemplate, true, &root.GetTransform());
   if (!overlay) return Log::Error("The tutorial cannot run without the template \"{}\"", kOverlayTemplate);

@@ -36,6 +36,7 @@ class GuideManager : public SingletonBehaviour<GuideManager> {
 
  private:
   void InitGuideList();
+  Routine BuildOverlay();
   void CreateOverlay();
 
   // The progress, in guide_manager_progress.cpp.

@@ -91,6 +91,7 @@ void GuideManager::TriggerStep(ViewBase& view, GuideStepPtr step) {
 Routine GuideManager::AwaitAndShow(Handle<ViewBase> view, GuideStepPtr step) {
   waiting_ = true;
   const ScopeExit done([this] { waiting_ = false; });
+  co_await Until([this] { return !overlayLoading_; });
   co_await Settled(view);
   if (IsBlocked(*step)) co_await AwaitBlockingViews(view, step);
   if (!view || !guideView_) co_return Abandon();

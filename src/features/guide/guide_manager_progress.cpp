@@ -48,7 +48,8 @@ void GuideManager::Merge(const CheckGuideResp& reply) {
     if (GuideModule* module = CheckModule(record.moduleid())) MergeModule(record, *module);
   }
   for (const auto& module : modules_) module->Reset();
-  allFinished_ = std::ranges::all_of(modules_, [](const auto& module) { return module->status == GuideStatus::Finished; });
+  allFinished_ =
+      std::ranges::all_of(modules_, [](const auto& module) { return module->status == GuideStatus::Finished; });
 }
 
 // Where nothing worth keeping has changed, the ends of a group are still reported, without a record.

@@ -97,7 +97,8 @@ void GuideModule::Reset() {
   const bool isDone =
       std::ranges::all_of(groups, [](const GuideGroup& group) { return !group.HasKeyStep() || group.KeyStepPassed(); });
   if (isDone) status = GuideStatus::Finished;
-  for (GuideGroup& group : groups) group.Reset(isDone || group.KeyStepPassed() ? GuideStatus::Finished : GuideStatus::None);
+  for (GuideGroup& group : groups)
+    group.Reset(isDone || group.KeyStepPassed() ? GuideStatus::Finished : GuideStatus::None);
 }
 
 void GuideModule::Sort() {

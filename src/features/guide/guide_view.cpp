@@ -104,7 +104,7 @@ Routine GuideView::Hint(GuideAnimationType animType, GuideCharPosType posType, s
     shadow_->SetActive(false);
   } else if (!button2) {
     PointAt(*button, shadowable == 1);
-  } else if (auto *from = button->GetComponent<TestDrag>(), *to = button2->GetComponent<TestDrag>(); from && to) {
+  } else if (auto* from = button->GetComponent<TestDrag>(), *to = button2->GetComponent<TestDrag>(); from && to) {
     ShowDrag(*from, *to);
   }
 }
@@ -150,7 +150,8 @@ void GuideView::setHolePos(Vec3 position) {
   const Vec2 min = centre - hole_->Size() / 2.0f, max = centre + hole_->Size() / 2.0f;
   leftShadow_->SetOffsetMax({min.x, leftShadow_->OffsetMax().y});
   rightShadow_->SetOffsetMin({max.x, rightShadow_->OffsetMin().y});
-  for (LayoutRect* side : {&*leftShadow_, &*rightShadow_}) side->SetLocalPosition({side->LocalPosition().x, centre.y, 0});
+  for (LayoutRect* side : {&*leftShadow_, &*rightShadow_})
+    side->SetLocalPosition({side->LocalPosition().x, centre.y, 0});
   topShadow_->SetOffsetMin({topShadow_->OffsetMin().x, max.y});
   bottomShadow_->SetOffsetMax({bottomShadow_->OffsetMax().x, min.y});
 }

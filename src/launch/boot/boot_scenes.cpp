@@ -8,10 +8,10 @@
 #include "engine/render/movie.h"
 #include "engine/render/splash_screen.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/signal.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/scene/signal.h"
 
 namespace brenix {
 namespace {

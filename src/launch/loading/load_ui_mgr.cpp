@@ -1,9 +1,7 @@
 #include "launch/loading/load_ui_mgr.h"
 
-#include "content/cache/object_cache.h"
-#include "core/toolbox/engine_helper.h"
-#include "ui/engine_helper_ui.h"
 #include "engine/ui/canvas.h"
+#include "ui/engine_helper_ui.h"
 #include "ui/roots/root_manager.h"
 
 namespace brenix {
@@ -37,12 +35,8 @@ void LoadUIMgr::Clear() {
 }
 
 LoadUIView* LoadUIMgr::CreateHintBox(const ActionDelegate& onFinished) {
-  SceneObject* object = ObjectCache::instance().CreateObject("LoadUIView", true);
-  if (!object) Fail("the template \"LoadUIView\" is not cached");
-  auto& view = object->GetOrAddComponent<LoadUIView>();
-  LayoutRect& rect = object->GetLayoutRect();
-  rect.SetParent(&Root().GetTransform(), false);
-  EngineHelper::SetAdaption(*object);
+  auto& view = RequireStretched("LoadUIView", true, &Root().GetTransform()).GetOrAddComponent<LoadUIView>();
+  Transform& rect = view.GetTransform();
   rect.SetLocalScale(Vec3(1));
   rect.SetLocalPosition(Vec3(0));
   hintBox_ = view;

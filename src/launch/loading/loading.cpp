@@ -3,8 +3,8 @@
 #include "content/cache/object_cache.h"
 #include "core/messages/sys_delegate.h"
 #include "core/settings/config_util.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/parts.h"
+#include "engine/ui/canvas.h"
 #include "ui/roots/root_manager.h"
 #include "widgets/empty4_raycast.h"
 

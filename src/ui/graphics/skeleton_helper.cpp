@@ -30,7 +30,8 @@ void CreatSkeletonModel(const std::string& templateName, const std::optional<std
 }
 
 SkeletonGraphic* CreatSkeletonModelWithoutCache(const std::string& templateName, Transform* parent) {
-  SceneObject* model = templateName.empty() ? nullptr : ObjectCache::instance().CreateObject(templateName, true, parent);
+  SceneObject* model =
+      templateName.empty() ? nullptr : ObjectCache::instance().CreateObject(templateName, true, parent);
   if (!model) return nullptr;
   EngineHelper::SetUILocalPosition(model->GetTransform(), 0, 0);
   auto* skeleton = model->GetComponentInChildren<SkeletonGraphic>(true);
@@ -82,7 +83,9 @@ void PlayFirstAnim(SkeletonGraphic& skeleton, bool loop, OnMsgReceivedAction act
   PlayAnimation(skeleton, skeleton.Data()->animations.front().name, loop, std::move(action), std::move(onFinished));
 }
 
-void ChangeMaterial(SkeletonGraphic& skeleton, const std::string& name) { IconData::ChangeMaterial(&skeleton, name, false); }
+void ChangeMaterial(SkeletonGraphic& skeleton, const std::string& name) {
+  IconData::ChangeMaterial(&skeleton, name, false);
+}
 
 void ChangeAlpha(SkeletonGraphic& skeleton, float alpha) { skeleton.SetAlpha(alpha); }
 

@@ -106,7 +106,8 @@ std::vector<std::string> ModuleBase::PermanentAsset(const Parameters&) {
 }
 
 void ModuleBase::OnCacheFinished() {
-  const DoActionDelegate endEntry = WhileAlive(this, [this] { RunLogged(std::exchange(OnAssetCacheFinished, nullptr)); });
+  const DoActionDelegate endEntry =
+      WhileAlive(this, [this] { RunLogged(std::exchange(OnAssetCacheFinished, nullptr)); });
   if (!scriptEnv_.HasHook("OnEnter") || !RunLogged([&] { scriptEnv_.Call("OnEnter", param_, endEntry); })) endEntry();
   if (IsAlive()) PlayBGM();
 }

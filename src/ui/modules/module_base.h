@@ -1,6 +1,6 @@
-// One screen of the game, driven by the Lua file of its name. It owns its views and view-models, and keeps its assets in
-// the cache group of its name. ModuleManager makes it and tells it each stage of its life; an error in a hook is logged,
-// and the stage goes on.
+// One screen of the game, driven by the Lua file of its name. It owns its views and view-models, and keeps its assets
+// in the cache group of its name. ModuleManager makes it and tells it each stage of its life; an error in a hook is
+// logged, and the stage goes on.
 #pragma once
 
 #include <map>
@@ -57,7 +57,8 @@ class ModuleBase : public Behaviour {
   void BindViewAndModel(ViewModelBase& model, ViewBase& view);
 
   // It is drawn just above `parentView`.
-  void ShowView(const std::string& viewName, bool enableAnimation, bool hideSameModuleView, const std::string& parentView);
+  void ShowView(const std::string& viewName, bool enableAnimation, bool hideSameModuleView,
+                const std::string& parentView);
   void ShowView(ViewBase& view, bool enableAnimation, bool hideSameModuleView, const std::string& parentView);
   // For the last view that is not closed, the module returns instead.
   void HideView(const std::string& viewName, bool enableAnimation, ActionDelegate onHided);

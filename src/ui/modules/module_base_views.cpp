@@ -38,7 +38,8 @@ ViewBase* ModuleBase::OpenView(const std::string& viewName, const std::string& m
 ViewBase& ModuleBase::CreateView(const std::string& viewName) {
   if (CheckView(viewName)) Fail("{} has a view \"{}\" already", Name(), viewName);
   const std::string templateName(AfterLast(viewName, '.'));
-  SceneObject* clone = ObjectCache::instance().CreateObject(templateName, false);
+  ObjectCache& cache = ObjectCache::instance();
+  SceneObject* clone = cache.IsCached(templateName) ? cache.CreateObject(templateName, false) : nullptr;
   if (!clone) Fail("the template \"{}\" is not cached", templateName);
   clone->GetLayoutRect().SetParent(&CreateHost(viewName, GetTransform()).GetTransform(), false);
   auto& view = clone->GetOrAddComponent<ViewBase>();
@@ -73,7 +74,8 @@ void ModuleBase::ShowView(const std::string& viewName, bool enableAnimation, boo
   view ? ShowView(*view, enableAnimation, hideSameModuleView, parentView) : Log::Info("{} not exist!", viewName);
 }
 
-void ModuleBase::ShowView(ViewBase& view, bool enableAnimation, bool hideSameModuleView, const std::string& parentView) {
+void ModuleBase::ShowView(ViewBase& view, bool enableAnimation, bool hideSameModuleView,
+                          const std::string& parentView) {
   Transform* host = view.GetTransform().Parent();
   if (view.IsClosed()) {
     if (host) host->Owner().SetActive(true);
@@ -167,7 +169,8 @@ std::string ModuleBase::NameOf(const ViewBase* view) const {
 }
 
 int ModuleBase::ShowingShadowViewCount() const {
-  return static_cast<int>(std::ranges::count_if(hasShowViewList_, [](const auto& view) { return view && view->Visible(); }));
+  return static_cast<int>(
+      std::ranges::count_if(hasShowViewList_, [](const auto& view) { return view && view->Visible(); }));
 }
 
 void ModuleBase::HideAllShadow() {

@@ -23,9 +23,10 @@ class MessageManager : public SingletonBehaviour<MessageManager> {
   // Closes the current box first. Null while the templates are not cached.
   MessageView* PopMsgBox(const std::string& title, const std::string& des, const ButtonText& b1str,
                          ActionDelegate b1listener, const ButtonText& b2str, ActionDelegate b2listener);
-  void showWarning(const std::string& title, const std::string& des, const ButtonText& b1str, ActionDelegate b1listener);
-  void showAlertView(const std::string& title, const std::string& des, const ButtonText& b1str, ActionDelegate b1listener,
-                     const ButtonText& b2str, ActionDelegate b2listener);
+  void showWarning(const std::string& title, const std::string& des, const ButtonText& b1str,
+                   ActionDelegate b1listener);
+  void showAlertView(const std::string& title, const std::string& des, const ButtonText& b1str,
+                     ActionDelegate b1listener, const ButtonText& b2str, ActionDelegate b2listener);
 
   // With a "don't ask again" toggle. Once that was ticked and confirmed, `b2listener` runs without a box.
   void FristConfirmBox(const std::string& staticName, const std::string& title, const std::string& des,

@@ -73,7 +73,8 @@ class ViewBase : public Behaviour, public IView, public ItemGridView {
   // answers false at once, and true when the editing ends.
   bool GuideCondition(const std::string& funcName);
   void GuideAction(const std::string& actionName) { scriptEnv_.Call(actionName); }
-  void DoGuideEvent(const std::string& listName, int listIndex, const std::string& button, ActionBoolDelegate endAction);
+  void DoGuideEvent(const std::string& listName, int listIndex, const std::string& button,
+                    ActionBoolDelegate endAction);
 
   void Fields(FieldList& fields) override;
 

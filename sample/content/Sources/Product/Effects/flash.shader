@@ -1,6 +1,8 @@
 @name UI/Flash
 
+uniform float _Bright;
+
 vec4 Shade() {
   vec4 colour = texture(mainTexture, uv) * tint;
-  return vec4(mix(colour.rgb, vec3(1.0), 0.35), colour.a);
+  return vec4(colour.rgb + _Bright, colour.a);
 }

@@ -36,7 +36,8 @@ void OpenPaymentView(Delegate<void(int choice)> onChoice) {
   if (!module) return;
   const auto open = WhileAlive(module.Get(), [module, onChoice] {
     const ValueCallback choose = [onChoice](const ValueList& arguments) {
-      onChoice(static_cast<int>(arguments.at(0).AsInteger()));
+      if (arguments.empty()) Fail("the choice of payment needs its number");
+      onChoice(static_cast<int>(arguments.front().AsInteger()));
       return Value();
     };
     module->OpenView("PayTypeView", "PayModel", true, false, "")->SetParamDataList(ValueList{Value(choose), Value()});

@@ -1,6 +1,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/material.h"
 #include "engine/render/window.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/module_test.h"
@@ -30,6 +31,9 @@ TEST_F(Overlays, RootsAreSharedByNameAndNeverHandedOutDead) {
          local second = roots:CreateCanvasRoot("Root", "HintLayer")
          for _ = 1, 3 do Engine.SceneObject("child").transform:SetParent(second.transform) end
          roots:RemoveObjByRootName{"Root", "Unknown"}
+         roots:CreateCanvasRoot("Gone", "HintLayer")
+         roots:RemoveRootByName{"Gone", "Unknown"}
+         assert(not roots.rootNameDic.Gone and roots.rootCanvasDic[second] == "Root")
          local object = second.sceneObject
          roots:Clear()
          assert(object.transform.childCount == 2 and not object:GetComponent("Canvas") and not next(roots.rootNameDic))
@@ -74,6 +78,23 @@ TEST_F(Overlays, ATickedAndConfirmedQuestionIsNotAskedAgain) {
   EXPECT_EQ(Play("ask()"), "yes yes");
   EXPECT_FALSE(SceneObject::Find("MessageView"));
   EXPECT_EQ(Play("Lib.MessageManager.instance:Clear() ask()"), "");
+}
+
+TEST_F(Overlays, ATickCountsOnlyForItsOwnQuestionAndOnlyWhenTheBoxWasConfirmed) {
+  Start({}, R"(boxes = Lib.MessageManager.instance
+               function ask(key, onYes) boxes:FristConfirmBox(key, key, "", "No", nil, "Yes", onYes) end
+               ask("sell"))");
+  Tap("NextTog");
+  const Handle confirm = Find("btn_confirm").GetComponent<Button>();
+  Tap("btn_cancel");
+  confirm->onClick();
+  Play("");
+
+  Play("ask('sell', function() ask('buy') end)");
+  Tap("NextTog");
+  Tap("btn_confirm");
+  Play("");
+  EXPECT_EQ(Play("ask('sell', noting 'sell') ask('buy', noting 'buy')"), "sell");
 }
 
 TEST_F(Overlays, HintsPileUpWarningsReplaceEachOtherAndAllGo) {
@@ -153,7 +174,7 @@ TEST_F(Overlays, OfOverlappingRequestsForOneImageTheLatestHolds) {
   const Image& image = *Find("icon").GetComponent<Image>();
   EXPECT_EQ(image.GetSprite()->Name(), "coin");
   EXPECT_FALSE(image.GetMaterial());
-  Play("icon:SetActive(false) Lib.IconData.SetIconByName(icon, 'potion', false, true)");
+  Play("icon:SetActive(false) for i = 1, 2 do Lib.IconData.SetIconByName(icon, 'potion', false, i == 2) end");
   Play("icon:SetSelfAndChildrenGray(true)");
   EXPECT_EQ(image.GetSprite()->Name() + " " + image.GetMaterial()->Name(), "potion SpriteGray");
   EXPECT_TRUE(image.Owner().ActiveSelf());

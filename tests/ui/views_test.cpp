@@ -1,3 +1,4 @@
+#include "core/upcalls.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/support/module_test.h"
 #include "ui/views/view_base.h"
@@ -100,6 +101,23 @@ TEST_F(Views, ACustomOpeningEndsOnceAndAnInterruptedOneNever) {
   EXPECT_TRUE(View("Top").IsClosed());
 }
 
+TEST_F(Views, AViewThatShrankAwayComesBackAtFullSizeWithoutAnAnimationToo) {
+  StartInModule();
+  Play("top = module:OpenView('Top', 'AModel') module:HideView(top, true)");
+  Run("module:ShowView(top, false)");
+  EXPECT_EQ(View("Top").GetTransform().LocalScale(), Vec3(1));
+}
+
+TEST_F(Views, TheEndTweenOfACustomOpeningDoesNotReopenAViewThatWasClosedMeanwhile) {
+  StartInModule(
+      {{"Test/Top.prefab", R"({"ViewBase": {"anim": "Custom", "viewTweens": {"startAnim": ".", "endAnim": "end"}},
+      "TweenComponent": {"duration": 0.1}, "/end": {"TweenComponent": {"duration": 0.3, "playOnEnable": true}}})"}});
+  Run("top = module:OpenView('Top', 'AModel', true)");
+  RunFrames(3);
+  Play("module:HideView(top, true)");
+  EXPECT_TRUE(View("Top").IsClosed());
+}
+
 TEST_F(Views, ControlsReachHooksNamedAfterThemWhileTheirModuleIsCurrent) {
   StartInModule({{"Test/Base.prefab", R"({"anchor": "fill",
       "/Go": {"at": [0, 400], "Image": {}, "ButtonBrenix": {}},
@@ -130,6 +148,46 @@ TEST_F(Views, ControlsReachHooksNamedAfterThemWhileTheirModuleIsCurrent) {
   Tap("Go");
   EXPECT_EQ(Play("assert(not base:GuideCondition('Ready'))"), "");
   ExpectError("condition function Ready not exist");
+}
+
+TEST_F(Views, AGridReportsItsSlotsAndTheirButtonsToTheScript) {
+  StartInModule(
+      {{"Test/Base.prefab", R"({"anchor": "fill", "/Goods": {"size": [200, 400], "VerticalLayoutGroup": {}}})"},
+       {"Test/Row.prefab", R"({"size": [200, 100], "/Buy": {"size": 80, "Image": {}, "ButtonBrenix": {}}})"},
+       {"Lua/Base.lua", R"(
+      function OnRowBindValue(slot, value) note("bind", slot.m_index, value.name) end
+      function OnRowUnBindValue(slot) note("unbind", slot.m_index) end
+      function OnGoodsBuyClick(slot) note("buy", slot.m_data.name) end
+      function OnGoodsRowClick(slot) note("row", slot.m_data.name) end)"}});
+  Cache({"Row"});
+  EXPECT_EQ(Play(R"(grid = base:GetComponentAtPath("Goods", "UIItemGrid")
+                    grid:RefreshItemSlots({{name = "axe"}, {name = "bow"}}, base.sceneObject, "Row", false, 0))"),
+            "bind:0:axe bind:1:bow");
+  SceneObject& secondButton = Find("Goods").GetTransform().GetChild(1).GetChild(0).Owner();
+  Pointer::Tap(secondButton);
+  EXPECT_EQ(Play(""), "buy:bow");
+  EXPECT_EQ(Play("base:DoGuideEvent('Goods', 0, 'Buy', note) base:DoGuideEvent('Goods', 1, '', note)"),
+            "buy:axe true row:bow true");
+
+  // Only the clicks are for the current module alone.
+  Run("manager.CurrentModule = nil");
+  Pointer::Tap(secondButton);
+  EXPECT_EQ(Play("grid:GetAllItems()[2]:UnBindValue() grid:RefreshSlot({name = 'club'}, 0)"), "unbind:1 bind:0:club");
+}
+
+TEST_F(Views, ThePaymentViewOpensInTheCurrentModuleAndPassesItsChoiceOn) {
+  const auto pay = [this] {
+    Upcalls::Current().openPaymentView([this](int choice) { Run(fmt::format("note('chose', {})", choice)); });
+    return Play("");
+  };
+  StartInModule(Module("Pay", {"PayTypeView", "WebPayView"}) + ContentFiles{{"Lua/PayTypeView.lua", R"(
+      function SetParamDataList(list) _G.choose = list[1] note(self.BindingContext.ModelName, list[2]) end)"}});
+  EXPECT_EQ(pay(), "PayModel.DoInit PayModel:nil");
+  EXPECT_TRUE(View("PayTypeView").Visible() && View("Base").Visible());
+  EXPECT_TRUE(Contains(ErrorOf("choose()"), "needs its number"));
+  EXPECT_EQ(Play("choose(2)"), "chose:2");
+  Play("manager:Clear()");
+  EXPECT_EQ(pay(), "");
 }
 
 TEST_F(Views, TalkToTheirViewModelAndMoveToAnother) {

@@ -14,9 +14,9 @@ namespace {
 
 enum class Slot { Picture, Material };
 
-// What each graphic is still waiting for.
+// What is to be done for each graphic that is still waiting.
 struct Requests {
-  std::map<std::pair<Handle<Graphic>, Slot>, std::string> pending;
+  std::map<std::pair<Handle<Graphic>, Slot>, ActionDelegate> pending;
 };
 
 // Calls `apply` once the asset is there, unless the graphic shows it already, is gone, or has since asked for another.
@@ -27,10 +27,10 @@ void Request(Graphic& graphic, Slot slot, const Asset* shown, const std::string&
   pending.erase(key);
   if (shown && shown->Name() == name) return;
   if (noCache) return apply();
-  pending[key] = name;
-  CacheInCurrentModule(name, [&pending, key, name, apply] {
+  pending[key] = apply;
+  CacheInCurrentModule(name, [&pending, key, apply] {
     const auto request = pending.find(key);
-    if (request == pending.end() || request->second != name) return;
+    if (request == pending.end() || request->second != apply) return;
     pending.erase(request);
     if (key.first) apply();
   });

@@ -123,8 +123,8 @@ void ModuleManager::Clear() {
   mainModule_.clear();
   SortingLayer = 0;
   SetTransition(nullptr);
-  clearWindow(nullptr);
   if (!Parent) return;
+  clearWindow(nullptr);
   const std::vector<Transform*> remaining = Parent->Children();
   std::for_each(remaining.rbegin(), remaining.rend(), [](const Transform* child) { child->Owner().DestroyNow(); });
 }

@@ -61,13 +61,15 @@ void MessageManager::FristConfirmBox(const std::string& staticName, const std::s
   if (box) box->Construct(true, title, des, b1str, std::move(b1listener), b2str, std::move(b2listener));
 }
 
-void MessageManager::SetStaticDic(bool isOn) {
-  if (staticDic_.contains(staticName_)) staticDic_[staticName_] = isOn;
+void MessageManager::Remember(const std::string& question, bool dontAskAgain) {
+  if (staticDic_.contains(question)) staticDic_[question] = dontAskAgain;
 }
 
 MessageView* MessageManager::ReplaceBox() {
   if (messageView_) messageView_->Hide();
-  SceneObject* box = CreateStretched("MessageView", true, &Root().GetTransform());
+  // A box without buttons could never be closed.
+  const bool hasButtons = ObjectCache::instance().IsCached("MessageBtn");
+  SceneObject* box = hasButtons ? CreateStretched("MessageView", true, &Root().GetTransform()) : nullptr;
   messageView_ = box ? &box->GetOrAddComponent<MessageView>() : nullptr;
   return messageView_.Get();
 }

@@ -32,8 +32,11 @@ class MessageManager : public SingletonBehaviour<MessageManager> {
   void FristConfirmBox(const std::string& staticName, const std::string& title, const std::string& des,
                        const ButtonText& b1str, ActionDelegate b1listener, const ButtonText& b2str,
                        ActionDelegate b2listener);
-  // For the latest of those boxes.
-  void SetStaticDic(bool isOn);
+  // The question of the latest of those boxes.
+  const std::string& StaticName() const { return staticName_; }
+  void SetStaticDic(bool isOn) { Remember(staticName_, isOn); }
+  // Ignored for a question that has not been asked since the last reset.
+  void Remember(const std::string& question, bool dontAskAgain);
 
  private:
   void AfterAwake() override { Root(); }

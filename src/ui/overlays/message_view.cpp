@@ -28,6 +28,15 @@ void SetLabel(const SceneObject& root, const char* name, const std::string& text
   RequireComponent<Label>(RequireDescendant(root, name)).SetText(text);
 }
 
+// The question is noted now, since the action may well ask another.
+ActionDelegate ThenRemember(ActionDelegate action, Toggle& dontAskAgain) {
+  return [action, toggle = Handle(dontAskAgain), question = MessageManager::instance().StaticName()] {
+    const bool isOn = toggle && toggle->IsOn();
+    RunLogged(action);
+    MessageManager::instance().Remember(question, isOn);
+  };
+}
+
 }  // namespace
 
 void MessageView::Construct(bool IsfristConfirmBox, const std::string& title, const std::string& des,
@@ -40,15 +49,13 @@ void MessageView::Construct(bool IsfristConfirmBox, const std::string& title, co
   }
   SetLabel(Owner(), "title", title);
   SetLabel(Owner(), "des", des);
-  const Handle toggle = RequireComponent<Toggle>(RequireDescendant(Owner(), "NextTog"));
-  toggle->Owner().SetActive(IsfristConfirmBox);
+  auto& toggle = RequireComponent<Toggle>(RequireDescendant(Owner(), "NextTog"));
+  toggle.Owner().SetActive(IsfristConfirmBox);
 
   const bool hasTwo = b1str != "" && b2str != "";
   if (hasTwo) AddButton("btn_cancel", b1str, b1listener);
-  MessageBtn& confirm = AddButton("btn_confirm", hasTwo ? b2str : b1str, hasTwo ? b2listener : b1listener);
-  if (IsfristConfirmBox) {
-    confirm.SetExtraListener(WhileAlive(this, [toggle] { MessageManager::instance().SetStaticDic(toggle->IsOn()); }));
-  }
+  const ActionDelegate& onConfirm = hasTwo ? b2listener : b1listener;
+  AddButton("btn_confirm", hasTwo ? b2str : b1str, IsfristConfirmBox ? ThenRemember(onConfirm, toggle) : onConfirm);
 
   for (const char* name : {"CloseBtn", "Mask"}) {
     PartOf<ButtonBrenix>(Owner(), name).onClick = [this, action = OnlyForTheFirstClick(b1listener)](SceneObject*) {
@@ -72,16 +79,14 @@ ActionDelegate MessageView::OnlyForTheFirstClick(ActionDelegate action) {
   });
 }
 
-MessageBtn& MessageView::AddButton(const char* name, const ButtonText& text, ActionDelegate action) {
+void MessageView::AddButton(const char* name, const ButtonText& text, ActionDelegate action) {
   Transform& panel = RequireDescendant(Owner(), "ButtonPanel").GetTransform();
   SceneObject* object = ObjectCache::instance().CreateObject("MessageBtn", true, &panel);
   if (!object) Fail("the template \"MessageBtn\" is not cached");
-  auto& button = object->GetOrAddComponent<MessageBtn>();
-  button.SetListener(text.value_or(""), OnlyForTheFirstClick(std::move(action)), this);
+  object->GetOrAddComponent<MessageBtn>().SetListener(text.value_or(""), OnlyForTheFirstClick(std::move(action)), this);
   object->SetName(name);
   object->GetTransform().SetLocalScale(Vec3(1));
   object->GetTransform().SetLocalPosition(Vec3(0));
-  return button;
 }
 
 void MessageBtn::SetListener(const std::string& des, ActionDelegate listener, MessageView* parent) {

@@ -10,8 +10,6 @@
 
 namespace brenix {
 
-class MessageBtn;
-
 class MessageView : public Behaviour {
  public:
   // One that is absent differs from an empty one, and still makes a button.
@@ -24,7 +22,7 @@ class MessageView : public Behaviour {
 
  private:
   ActionDelegate OnlyForTheFirstClick(ActionDelegate action);
-  MessageBtn& AddButton(const char* name, const ButtonText& text, ActionDelegate action);
+  void AddButton(const char* name, const ButtonText& text, ActionDelegate action);
 
   bool clicked_ = false;
   bool closing_ = false;

@@ -63,8 +63,8 @@ void MoneyBanner::SetButtonsEnabled(bool enabled) {
 }
 
 void MoneyBanner::SetCount(Currency currency, int64_t count) {
-  if (Banner())
-    PartOf<Label>(*Part(currency), "NumTxt").SetText(EngineHelper::GetValueAbbreviation(count).value_or(""));
+  if (!Banner()) return;
+  PartOf<Label>(*Part(currency), "NumTxt").SetText(EngineHelper::GetValueAbbreviation(count).value_or(""));
 }
 
 void MoneyBanner::SetTipsVisible(Currency currency, bool visible) {

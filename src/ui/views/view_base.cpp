@@ -15,6 +15,8 @@ const RegisterComponent<ViewBase> kRegistered;
 
 constexpr float kMusicFadeSeconds = 2;
 
+bool Pops(ViewAnimantion kind) { return kind == ViewAnimantion::Common || kind == ViewAnimantion::FastCommon; }
+
 }  // namespace
 
 void PlayMusicUnlessPlaying(const std::string& name) {
@@ -27,6 +29,7 @@ void ViewBase::OnOpen(bool enableAnimation) {
   if (!IsAlive()) return;
   SetCanvasGroupAndShadow(true);
   SetInteractable(false);
+  if (std::exchange(shrunk_, false)) GetTransform().SetLocalScale(Vec3(1));
   if (!IsSetAnchor()) EngineHelper::SetAdaption(Owner());
   scriptEnv_.CallLogged("OnOpen");
   if (!IsAlive()) return;
@@ -48,6 +51,7 @@ void ViewBase::doBackAnimation(ActionDelegate onFinished) {
     if (view && takesInputAgain) view->SetInteractable(true);
     onFinished();
   };
+  shrunk_ = Pops(Anim);
   animation_ = PlayClosing(Anim, Group(), MoveDistance);
   if (!animation_) return finish();
   animation_->OnComplete(finish);
@@ -212,12 +216,12 @@ void ViewBase::OnShadowClick() {
 
 Routine ViewBase::PlayOpenAnimation() {
   viewState_ = ViewState::Opening;
-  if (Anim == ViewAnimantion::Common || Anim == ViewAnimantion::FastCommon) Group().SetAlpha(0);
+  if (Pops(Anim)) Group().SetAlpha(0);
   co_await NextFrame();
 
   const ActionDelegate finish = Bind<&ViewBase::OnAnimationFinished>(this);
   if (Anim == ViewAnimantion::Custom && viewTweens.startAnim && viewTweens.endAnim) {
-    if (!viewTweens.endAnim->onComplete.HasListener(finish)) viewTweens.endAnim->onComplete.AddListener(finish);
+    viewTweens.endAnim->onComplete.AddListener(finish);
     co_return viewTweens.startAnim->Restart();
   }
   animation_ = PlayOpening(Anim, Group(), MoveDistance);
@@ -232,6 +236,7 @@ void ViewBase::EndAnimation() {
   StopRoutine(opening_);
   const bool isOpening = viewState_ == ViewState::Opening;
   if (isOpening && viewTweens.startAnim) viewTweens.startAnim->Stop();
+  if (viewTweens.endAnim) viewTweens.endAnim->onComplete.RemoveListener(Bind<&ViewBase::OnAnimationFinished>(this));
   if (const SequencePtr running = std::exchange(animation_, nullptr)) {
     if (isOpening) running->OnComplete(nullptr);
     running->Complete();

@@ -130,6 +130,8 @@ class ViewBase : public Behaviour, public IView, public ItemGridView {
   Handle<CanvasGroup> canvasGroup_;
   RoutineHandle opening_;
   SequencePtr animation_;
+  // By its last closing, which only an opening with the same kind of animation would undo.
+  bool shrunk_ = false;
 };
 
 }  // namespace brenix

@@ -21,7 +21,11 @@ TEST_F(ItemGrid, ReusesItsSlotsAndHidesTheSurplus) {
   Run("flat:RefreshData({1, 2, 3}) flat:AddItemSlot(0, 0) flat:RemoveItemSlot(0)");
   EXPECT_EQ(Shown(kFlat), "1 2");
   Run(R"lua(
-    assert(#flat.DataProvider == 3 and #flat:getListComponentsInChildren() == 5)
+    assert(#flat.DataProvider == 3)
+    flat:RefreshBaseData(nil)
+    flat:RefreshData(nil)
+    flat:RefreshItemSlots(nil, view, 'Cell', false, 0)
+    assert(flat:GetAllItems() == nil and #flat:getListComponentsInChildren() == 5)
     flat:Reset()
     assert(flat:GetAllItems() == nil and #flat.DataProvider == 0 and flat.transform.childCount == 0)
   )lua");

@@ -4,8 +4,17 @@
 
 namespace brenix {
 
+// For native code only.
 struct GuideTbl {
   static constexpr const char* tblName = "Guide";
+  static constexpr const char *id = "id", *module = "module", *group = "group", *keyStep = "keyStep", *order = "order",
+                              *sys = "sys", *shadow = "shadow", *view = "view", *waitDeactiveView = "waitDeactiveView",
+                              *condScript = "condScript", *actionScript = "actionScript",
+                              *endCondScript = "endCondScript", *afterActionScript = "afterActionScript",
+                              *notifyCondScript = "notifyCondScript", *charAnimation = "charAnimation",
+                              *charPos = "charPos", *charText = "charText", *list = "list", *button = "button",
+                              *list2 = "list2", *button2 = "button2",
+                              *autoFinishWhenViewChanged = "autoFinishWhenViewChanged", *pauseGuide = "pauseGuide";
 };
 
 struct ConstantTbl {

@@ -18,6 +18,13 @@ Vec3 Reciprocal(Vec3 scale) {
   return scale;
 }
 
+// Seen through a negative scale, a turn goes the other way.
+Quat Mirrored(Quat rotation, Vec3 scale) {
+  const auto sign = [](float value) { return value < 0 ? -1.0f : 1.0f; };
+  const float x = sign(scale.x), y = sign(scale.y), z = sign(scale.z);
+  return {rotation.w, rotation.x * y * z, rotation.y * x * z, rotation.z * x * y};
+}
+
 }  // namespace
 
 void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
@@ -107,10 +114,13 @@ void Transform::SetPosition(Vec3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+  return parent_ ? parent_->Rotation() * Mirrored(localRotation_, parent_->WorldScale()) : localRotation_;
+}
 
 void Transform::SetRotation(Quat rotation) {
-  SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
+  SetLocalRotation(parent_ ? Mirrored(glm::conjugate(parent_->Rotation()) * rotation, parent_->WorldScale())
+                           : rotation);
 }
 
 Vec3 Transform::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }

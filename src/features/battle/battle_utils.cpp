@@ -81,7 +81,8 @@ void SetSkeletonParabola(LayoutRect& rect, const LayoutRect& targetRect, ActionD
     flier->SetPosition({TweenUtils::CalculateCubicBezierPoint(p0, p1, p2, p3, fraction), 0});
     flier->SetRotation(RotationBetween(kLeft, {TweenUtils::BezierTangent(p0, p1, p2, p3, fraction), 0}));
   };
-  TimeManager::instance().UpdateFrame(duration, step, std::move(onFinished), [flier = Handle(rect)] { return !flier; });
+  const auto land = WhileAlive(&rect, [onFinished] { onFinished(); });
+  TimeManager::instance().UpdateFrame(duration, step, land, [flier = Handle(rect)] { return !flier; });
 }
 
 // The fill material may come late, so the one in use is whitened meanwhile.

@@ -39,6 +39,7 @@ void GuideManager::Clear() {
   enableNext_ = true;
   ForgetModule();
   InitGuideList();
+  // A game without a tutorial need not have the overlay's template.
   if (!modules_.empty()) StartRoutine(BuildOverlay());
 }
 

@@ -26,12 +26,11 @@ bool IsBlocked(const GuideStepItem& step) {
          });
 }
 
-// Both waits also end when the view is gone.
-Wait Settled(const Handle<ViewBase>& view) {
-  return Until([view] {
-    return !view ||
-           (view->interactable() && !ModuleManager::instance().Showing() && !ObjectCache::instance().InCaching());
-  });
+// One after the other: what is being cached may be a view that covers this one, and which the mask must give way to.
+// Like the next wait, it also ends when the view is gone.
+Routine Settled(Handle<ViewBase> view) {
+  co_await Until([view] { return !view || view->interactable(); });
+  co_await Until([] { return !ModuleManager::instance().Showing() && !ObjectCache::instance().InCaching(); });
 }
 
 Wait ScriptAgrees(const Handle<ViewBase>& view, const std::string& function) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/tables/table_rec.h"
+#include "core/app/table_names.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 
@@ -22,28 +23,28 @@ class Row {
   Row(const IResTable& table, std::string key) : table_(table), key_(std::move(key)) {}
 
   GuideStepItem ToStep() const {
-    const std::string blockers = Text("waitDeactiveView");
-    return {.id = Parse(key_, "id"),
-            .module = Integer("module"),
-            .group = Integer("group"),
-            .keyStep = Integer("keyStep") == 1,
-            .order = Integer("order"),
-            .sys = Integer("sys"),
-            .shadow = Integer("shadow"),
-            .view = Text("view"),
+    const std::string blockers = Text(GuideTbl::waitDeactiveView);
+    return {.id = Parse(key_, GuideTbl::id),
+            .module = Integer(GuideTbl::module),
+            .group = Integer(GuideTbl::group),
+            .keyStep = Integer(GuideTbl::keyStep) == 1,
+            .order = Integer(GuideTbl::order),
+            .sys = Integer(GuideTbl::sys),
+            .shadow = Integer(GuideTbl::shadow),
+            .view = Text(GuideTbl::view),
             .waitDeactiveView = blockers.empty() ? std::vector<std::string>() : Split(blockers, ","),
-            .condScript = Text("condScript"),
-            .actionScript = Text("actionScript"),
-            .endCondScript = Text("endCondScript"),
-            .afterScript = Text("afterActionScript"),
-            .notifyCondScript = Text("notifyCondScript"),
-            .charAnimation = static_cast<GuideAnimationType>(Integer("charAnimation")),
-            .charPos = static_cast<GuideCharPosType>(Integer("charPos")),
-            .charText = Text("charText"),
-            .target = Target("list", "button"),
-            .target2 = Target("list2", "button2"),
-            .autoFinishWhenViewChanged = Integer("autoFinishWhenViewChanged") == 1,
-            .pauseGuide = Integer("pauseGuide") == 1};
+            .condScript = Text(GuideTbl::condScript),
+            .actionScript = Text(GuideTbl::actionScript),
+            .endCondScript = Text(GuideTbl::endCondScript),
+            .afterScript = Text(GuideTbl::afterActionScript),
+            .notifyCondScript = Text(GuideTbl::notifyCondScript),
+            .charAnimation = static_cast<GuideAnimationType>(Integer(GuideTbl::charAnimation)),
+            .charPos = static_cast<GuideCharPosType>(Integer(GuideTbl::charPos)),
+            .charText = Text(GuideTbl::charText),
+            .target = Target(GuideTbl::list, GuideTbl::button),
+            .target2 = Target(GuideTbl::list2, GuideTbl::button2),
+            .autoFinishWhenViewChanged = Integer(GuideTbl::autoFinishWhenViewChanged) == 1,
+            .pauseGuide = Integer(GuideTbl::pauseGuide) == 1};
   }
 
  private:
@@ -108,7 +109,7 @@ void GuideModule::Sort() {
 
 GuideModules ReadGuideTable(const IResTable& table) {
   GuideModules modules;
-  for (const std::string& id : table.GetCol("id").value_or(IResTable::Cells())) {
+  for (const std::string& id : table.GetCol(GuideTbl::id).value_or(IResTable::Cells())) {
     auto step = std::make_shared<GuideStepItem>(Row(table, id).ToStep());
     const auto known = std::ranges::find(modules, step->module, &GuideModule::moduleId);
     GuideModule& module = known != modules.end() ? **known : *modules.emplace_back(new GuideModule{step->module});

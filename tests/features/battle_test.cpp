@@ -1,0 +1,185 @@
+#include "engine/platform/files.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "features/battle/battle_info.h"
+#include "net/http/messages.h"
+#include "tests/support/module_test.h"
+#include "tests/support/process.h"
+
+namespace brenix {
+namespace {
+
+std::string Skeleton(const std::vector<std::string>& animations) {
+  std::vector<std::string> entries;
+  for (const std::string& name : animations) {
+    entries.push_back(
+        R"({"name": ")" + name +
+        R"(", "bones": [{"name": "tip", "keys": [{"time": 0, "rotation": 0}, {"time": 0.2, "rotation": 9}]}]})");
+  }
+  return R"({"bones": [{"name": "tip", "position": [10, 20]}], "animations": [)" + Join(entries, ",") + "]}";
+}
+
+// Scripts have the rectangles `shot`, whose grandparent is `camp`, and `target`.
+class Battle : public ModuleTest {
+ protected:
+  void StartBattle(const std::string& constants = "missileReachTime,0.5\nmissileVelocity,1000\nparabolaReachTime,1") {
+    Start(Module("Arena") +
+              ContentFiles{{"Tables/GameBaseInfo.csv", "name,value\n" + constants},
+                           {"Test/whole_state.skeleton", Skeleton({"born", "loop", "end"})},
+                           {"Test/loop_state.skeleton", Skeleton({"other", "loop"})},
+                           {"Test/Link.prefab", R"({"size": 10, "SkeletonGraphic": {"skeleton": "whole_state"}})"},
+                           {"Test/Field.prefab", R"({"size": 0, "/target": {"size": 0},
+           "/camp": {"size": 0, "/soldier": {"size": 0, "/shot": {"size": 0}}},
+           "/whole": {"at": [100, 0], "scale": 2, "SkeletonGraphic": {"skeleton": "whole_state"}},
+           "/looping": {"size": 0, "SkeletonGraphic": {"skeleton": "loop_state"}},
+           "/badge": {"size": 0, "BoneFollowerSimple": {"skeleton": "../whole"}}})"}},
+          "manager:ResetMainModule('Arena')");
+    Cache({"Link", "Field"});
+    Run(R"(utils = Lib.BattleUtils
+           field = Lib.ObjectCache.instance:CreateObject("Field", true, manager.Parent).transform
+           shot, target = field:Find("camp/soldier/shot"), field:Find("target")
+           function skeleton(name) return field:Find(name).sceneObject:GetComponent("SkeletonGraphic") end)");
+  }
+
+  static Transform& At(const char* path) { return Find(path).GetTransform(); }
+  static void Aim(Vec2 target) {
+    At("shot").SetPosition(Vec3(0));
+    At("target").SetPosition({target, 0});
+  }
+  // Where the art of an effect, which is drawn pointing left, points on the screen.
+  static Vec2 Heading(const Transform& effect) {
+    return glm::normalize(Vec2(effect.TransformPoint({-1, 0, 0}) - effect.Position()));
+  }
+};
+
+MATCHER_P2(IsAt, x, y, "") { return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f; }
+
+TEST_F(Battle, ARayPointsAtItsTargetFromEitherCampAndGoesBackToThePool) {
+  StartBattle();
+  Aim({138, 184});
+  for (const float facing : {1, -1}) {
+    At("soldier").SetLocalScale({facing, 1, 1});
+    Run("utils.SetSkeletonRay('Link', shot, target)");
+    ASSERT_EQ(At("shot").ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_THAT(At("shot").GetChild(i).Position(), IsAt(45 * i, 60 * i));
+      EXPECT_THAT(Heading(At("shot").GetChild(i)), IsAt(0.6, 0.8));
+    }
+    RunFor(0.3);
+    EXPECT_EQ(At("shot").ChildCount(), 0);
+  }
+  Aim({74, 0});
+  Run("utils.SetSkeletonRay('Link', shot, target)");
+  EXPECT_EQ(At("shot").ChildCount(), 0);
+}
+
+TEST_F(Battle, AMissileFliesAtItsSpeedButNoLongerThanTheLimit) {
+  StartBattle();
+  for (const auto& [distance, facing, seconds] : {std::tuple(300.0f, 1.0f, 0.3), std::tuple(800.0f, -1.0f, 0.5)}) {
+    At("camp").SetLocalScale({facing, 1, 1});
+    Aim({0, distance});
+    Run("utils.SetSkeletonMissile(shot, target, noting 'hit')");
+    EXPECT_THAT(Heading(At("shot")), IsAt(0, 1));
+    RunFrame(seconds - 0.01);
+    EXPECT_EQ(TakeNotes(), "");
+    RunFrame(0.02);
+    EXPECT_EQ(TakeNotes(), "hit");
+    EXPECT_THAT(At("shot").Position(), IsAt(0, distance));
+  }
+}
+
+TEST_F(Battle, AnArcBendsToOneSideAndEndsSilentlyWithItsRectangle) {
+  StartBattle();
+  Aim({300, 0});
+  // A flight counts the frame that it starts in.
+  RunFrame(0.5);
+  Run("utils.SetSkeletonParabola(shot, target, noting 'landed')");
+  RunFrame();
+  EXPECT_THAT(At("shot").Position(), IsAt(150, -67.5));
+  EXPECT_THAT(Heading(At("shot")), IsAt(1, 0));
+  RunFor(0.6);
+  EXPECT_EQ(TakeNotes(), "landed");
+
+  RunFrame(2);
+  Run("utils.SetSkeletonParabola(shot, target, noting 'landed')");
+  Find("shot").DestroyNow();
+  EXPECT_EQ(Play(""), "");
+}
+
+TEST_F(Battle, FlightsOfNoLengthOrTimeStillEnd) {
+  StartBattle("missileReachTime,0\nmissileVelocity,0\nparabolaReachTime,0");
+  for (const char* flight : {"Missile", "Parabola"}) {
+    for (const float distance : {0, 100}) {
+      Aim({distance, 0});
+      EXPECT_EQ(Play(fmt::format("utils.SetSkeleton{}(shot, target, noting 'hit')", flight)), "hit");
+      EXPECT_THAT(At("shot").TransformPoint(Vec3(0)), IsAt(distance, 0));
+    }
+  }
+}
+
+TEST_F(Battle, AMissingConstantIsAnErrorThatNamesIt) {
+  StartBattle("missileReachTime,1\nmissileVelocity,fast");
+  EXPECT_TRUE(Contains(ErrorOf("utils.SetSkeletonMissile(shot, target)"), "missileVelocity"));
+  EXPECT_TRUE(Contains(ErrorOf("utils.SetSkeletonParabola(shot, target)"), "parabolaReachTime"));
+}
+
+TEST_F(Battle, AStatePlaysTheAnimationsThatItHas) {
+  StartBattle();
+  Run(R"(whole, looping = skeleton "whole", skeleton "looping"
+         whole:PlayStateStartAinm()
+         looping:PlayStateStartAinm()
+         assert(whole:GetTrack(0).animationName == "born" and looping:GetTrack(0).animationName == "loop"))");
+  Play("");
+  Run(R"(assert(whole:GetTrack(0).animationName == "loop" and whole:GetTrack(0).loop)
+         for _, state in ipairs{whole, looping} do state:PlayStateEndAinm(function(ended) note(ended.name) end) end)");
+  EXPECT_EQ(TakeNotes(), "looping");
+  EXPECT_EQ(Play(""), "whole");
+}
+
+TEST_F(Battle, AHitFlashesAndShakesAndABadgeFindsItsBone) {
+  StartBattle();
+  Play("skeleton('whole'):AttackedMaterialShow()");
+  EXPECT_EQ(Find("whole").GetComponent<SkeletonGraphic>()->MaterialForRendering()->Name(), "SkeletonFill");
+
+  Run("shot:AttackShake()");
+  RunFrames(3);
+  EXPECT_THAT(At("shot").Position(), testing::Not(IsAt(0, 0)));
+  RunFor(0.1);
+  EXPECT_THAT(At("shot").Position(), IsAt(0, 0));
+
+  Run(R"(local badge = field:Find("badge").sceneObject:GetComponent("BoneFollowerSimple")
+         badge:SetBonePos("tip")
+         assert(badge.bone.name == "tip")
+         badge:SetBonePos("tail")
+         assert(badge.bone == nil)
+         assert(Lib.BattleConstDef.Pop_Num == "PopNum" and Lib.BattleConstDef.DataChange.MaxHpChange == 32))");
+  EXPECT_THAT(At("badge").Position(), IsAt(120, 40));
+}
+
+TEST(BattleRecord, HasTheBytesThatProtocGivesIt) {
+  EXPECT_EQ(SerializeMessage(BattleInfo()), std::string("\x18\0\x30\0\x38\0\x40\0\x50\0", 10));
+
+  BattleInfo battle;
+  battle.set_result(1);
+  battle.set_battleendinfo("loot");
+  battle.add_blackherolist()->set_maxhp(int64_t{1} << 40);
+  BattleInfo::SoldierStatus& status = *battle.add_rounds()->add_actioninfos()->add_attackactioneffects();
+  status.add_targetpos(1);
+  status.add_targetpos(-2);
+  status.add_hurtinfolist()->set_hurtnum(70);
+  status.add_stateinfolist()->set_statustype(2);
+  Clone(status).clear_targetpos();
+
+  // By number, since the tags are what the server relies on.
+  Process protoc({"protoc", "--decode_raw"}, ".", SerializeMessage(battle));
+  ASSERT_EQ(protoc.Wait(), 0) << protoc.Output();
+  std::string fields = protoc.Output();
+  std::erase(fields, ' ');
+  std::ranges::replace(fields, '\n', ' ');
+  EXPECT_EQ(fields, R"(2{ 1:0 2:0 3:0 4:0 5:"" 6:1099511627776 7:0 8:0 9:0 10:0 11:0 12:0 } 3:0 )"
+                    "5{ 1:0 2{ 3{ 1:0 2:1 2:18446744073709551614 3:0 4:0 5:0 6:0 7:0 8:0 9:0 "
+                    "10{ 1:0 2:70 3:0 } 11{ 1:0 2:0 3:2 } 12:0 13:0 } } } "
+                    R"(6:0 7:0 8:1 9:"loot" 10:0 )");
+}
+
+}  // namespace
+}  // namespace brenix

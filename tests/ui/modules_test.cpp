@@ -90,6 +90,7 @@ TEST_F(Modules, NoBrokenScriptLeavesTheGameInATransition) {
   EXPECT_EQ(Play("manager:ShowModule('Twice', {1, 'two'}, false, noting 'opened')"),
             "Main.Disable two Main.OnDoHide opened");
   Expect({{"ShowModule('Stuck')", "(Main) Twice Stuck* ..."}, {"ResetMainModule('C')", "C*"}});
+  Expect({{"ResetMainModule('Stuck')", "C Stuck*"}, {"ResetMainModule('Main')", "Main*"}});
 }
 
 TEST_F(Modules, PreloadTheirAssetsAndPlayTheirMusic) {

@@ -59,7 +59,7 @@ void ModuleManager::OpenModule(const std::string& moduleName, const Parameters& 
   const auto transition = std::make_shared<Transition>(*this);
   ModuleBase& module = CreateModule(moduleName);
   const Opening opening{name, currentModule_, currentModule_->Name(), backStep, withOthersHide, includeHideMain};
-  leaving_ = std::exchange(currentModule_, module);
+  currentModule_ = module;
   opening.left->Disable();
   module.OnAssetCacheFinished = [this, transition, opening, onFinished] {
     if (!transition->IsRunning()) return;
@@ -105,13 +105,17 @@ void ModuleManager::ReturnBack(int step, ActionDelegate onFinished) {
 
 void ModuleManager::ResetMainModule(const std::string& moduleName, ActionDelegate onFinished, const Parameters& objs) {
   if (currentModule_ && currentModule_->Name() == ObjectNameOf(moduleName)) return;
+  // An unfinished transition or reset has modules that are neither current nor on the stack, and these go too.
+  const std::vector<Handle<ModuleBase>> others = Modules();
   ModuleBase& module = CreateModule(moduleName);
   mainModule_ = moduleName;
-  // During an opening, the module that is being left is neither current nor on the stack, and would stay behind.
-  if (Showing() && leaving_) moduleList_.push_back({std::exchange(leaving_, nullptr)->Name()});
-  module.OnAssetCacheFinished = WhileAlive(this, [this, left = std::exchange(currentModule_, module), onFinished] {
+  const Handle<ModuleBase> left = std::exchange(currentModule_, module);
+  module.OnAssetCacheFinished = WhileAlive(this, [this, left, others, onFinished] {
     clearWindow(left.Get());
     Recycle(left.Get());
+    for (const Handle<ModuleBase>& other : others) {
+      if (other != currentModule_) Recycle(other.Get());
+    }
     onFinished();
   });
   module.Enter(objs, false);
@@ -144,11 +148,18 @@ ModuleBase& ModuleManager::CreateModule(const std::string& moduleName) {
   return static_cast<ModuleBase&>(object.AddComponent(type));
 }
 
+std::vector<Handle<ModuleBase>> ModuleManager::Modules() const {
+  std::vector<Handle<ModuleBase>> modules;
+  for (const Transform* child : Parent ? Parent->Children() : Scene::Current().Roots()) {
+    if (auto* module = child->Owner().GetComponent<ModuleBase>()) modules.emplace_back(module);
+  }
+  return modules;
+}
+
 // Never the current module, which may bear the name of one that it is about to replace.
 ModuleBase* ModuleManager::FindModule(const std::string& name) const {
-  for (const Transform* child : Parent ? Parent->Children() : Scene::Current().Roots()) {
-    ModuleBase* module = child->Name() == name ? child->Owner().GetComponent<ModuleBase>() : nullptr;
-    if (module && currentModule_ != module) return module;
+  for (const Handle<ModuleBase>& module : Modules()) {
+    if (module != currentModule_ && module->Name() == name) return module.Get();
   }
   return nullptr;
 }
@@ -172,7 +183,6 @@ void ModuleManager::clearWindow(const ModuleBase* lastModule) {
 
 void ModuleManager::FinishOpening(const Opening& opening) {
   const Handle<ModuleBase>& left = opening.left;
-  leaving_ = nullptr;
   if (left) left->HideAllShadow();
   if (IsMain(opening.moduleName)) {
     clearWindow(left.Get());

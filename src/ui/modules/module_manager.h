@@ -64,6 +64,7 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
   bool IsMain(const std::string& name) const;
   void SetTransition(const Transition* transition);
   ModuleBase& CreateModule(const std::string& moduleName);
+  std::vector<Handle<ModuleBase>> Modules() const;
   ModuleBase* FindModule(const std::string& name) const;
   void Recycle(ModuleBase* module);
   void clearWindow(const ModuleBase* lastModule);
@@ -73,8 +74,6 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
   void DoReturnBack(ModuleBase& target, const std::vector<ModuleRecord>& popped, ActionDelegate onDone);
 
   Handle<ModuleBase> currentModule_;
-  // While another opens above it.
-  Handle<ModuleBase> leaving_;
   // The bottom first. The current module is not on it.
   std::vector<ModuleRecord> moduleList_;
   std::string mainModule_;

@@ -1,10 +1,13 @@
-#include "content/cache/object_cache.h"
+#include <filesystem>
+
+#include "engine/platform/files.h"
 #include "engine/ui/controls/input_field.h"
 #include "features/guide/guide_manager.h"
 #include "features/guide/guide_view.h"
 #include "net/http/request_names.h"
 #include "tests/features/guide_test.h"
 #include "tests/support/pointer.h"
+#include "tools/pack/packer.h"
 
 namespace brenix {
 namespace {
@@ -196,12 +199,26 @@ TEST_F(Tutorial, SwitchedOffItAsksAndShowsNothing) {
   EXPECT_TRUE(server.Game().Requests(RequestName::kCheckGuide).empty());
 }
 
-TEST_F(Tutorial, ABrokenOverlayLeavesTheGamePlayable) {
+TEST_F(Tutorial, ABrokenOrMissingOverlayLeavesTheGamePlayable) {
   StartGuide({{{"id", "1"}}}, {{"Guide/GuideChat.prefab", R"({"anchor": "fill", "Image": {}})"}});
   ExpectError("GuideChat");
   Tap("Go");
-  Play();
   EXPECT_EQ(TakeNotes(), "OnGoClick");
+
+  std::filesystem::remove(ContentFolder() + "/Sources/Product/Guide/GuideChat.prefab");
+  BuildPackage(ContentFolder(), PackageFolder(), kTestContentKey);
+  LogIn();
+  EXPECT_TRUE(Contains(TakeErrors(), "The tutorial cannot run without the template"));
+  Tap("Go");
+  EXPECT_EQ(TakeNotes(), "OnGoClick");
+}
+
+TEST_F(Tutorial, AStepWhoseViewIsDestroyedLetsGoOfTheGame) {
+  StartGuide({{{"id", "1"}, {"condScript", "Ready"}}});
+  EXPECT_EQ(Showing(), "mask");
+  AwaitObject("Desk").DestroyNow();
+  Play();
+  EXPECT_EQ(Showing(), "free");
 }
 
 TEST_F(Tutorial, TheOverlayFramesItsTargetAndShowsADrag) {

@@ -31,6 +31,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
   if (descriptor < 0) return std::nullopt;
   const ScopeExit closer([&] { close(descriptor); });
   std::string bytes;
+  if (struct stat status{}; fstat(descriptor, &status) == 0) bytes.reserve(status.st_size);
   std::array<char, 1 << 16> block;
   while (const ssize_t count = read(descriptor, block.data(), block.size())) {
     if (count > 0) bytes.append(block.data(), count);

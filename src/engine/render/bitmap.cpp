@@ -49,8 +49,10 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(heigh
 
 Bitmap DecodeBitmap(std::string_view file) {
   StartCodecs();
-  const Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-  const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Surface rgba = Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height; ++y) {
     std::memcpy(&bitmap.At(0, y), RowFromBottom(*rgba, y), bitmap.width * sizeof(Color32));

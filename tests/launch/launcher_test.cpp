@@ -134,6 +134,14 @@ TEST_F(Launching, TheLogoSceneLeadsToTheGame) {
   EXPECT_EQ(Scene::Current().Name(), "Game");
 }
 
+TEST_F(Launching, TheStartViewLeadsToTheGameAtOnce) {
+  PackGame({{"builtin/Scenes/Jump.scene", R"({"/Jump": {"StartView": {}}})"}});
+  Restart();
+  BuiltIn::LoadScene("Jump");
+  AwaitObject("start/tap");
+  EXPECT_FALSE(SceneObject::Find("Jump"));
+}
+
 TEST_F(Launching, TheBusyIndicatorCountsAndShadesOnlyALongWait) {
   PackGame({{"config.json", R"({"LoadTimeNoHint": 600})"}});
   Launch();

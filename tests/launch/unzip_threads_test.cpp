@@ -57,7 +57,8 @@ TEST_F(Unpacking, ABadZipEndsTheRunAsFailedAndHarmsNothing) {
 
   for (const std::string& bad :
        {edited("up.zip", "xxescape", "../scape"), edited("root.zip", "xxescape", "/tmp/xx0"), folder / "link.zip",
-        edited("crc.zip", "fresh", "stale"), folder.Write("page.zip", "<html>"), folder / "absent.zip"}) {
+        edited("crc.zip", "fresh", "stale"), folder.Write("page.zip", "<html>"), folder / "absent.zip",
+        folder.Write("empty.zip", ""), folder.Write("cut.zip", ReadFile(later)->substr(0, 100))}) {
     EXPECT_EQ(Unpack({bad, later}), "") << bad;
     EXPECT_EQ(unzip.FailedZip(), bad);
     ExpectError("Cannot unpack " + bad);

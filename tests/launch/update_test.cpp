@@ -132,6 +132,43 @@ TEST_F(Update, AFileThatIsNotWhatTheServerAnnouncedFailsTheUpdate) {
   EXPECT_EQ(Stored(), "1.0.0.0");
 }
 
+TEST_F(Update, AZipThatIsUnpackedLateDoesNotUndoANewerOne) {
+  AddZip("newer.zip", {{"file", "newer"}});
+  AddZip("broken.zip", {{"other", "other"}});
+  server.ScriptDownload("broken.zip", {"an error page"});
+  StartCheck();
+  Tap("ConfirmBtn");
+  AwaitWarning();
+  ExpectError("broken.zip");
+
+  offer.clear_updatefiles();
+  offer.clear_updatesavedfiles();
+  AddZip("older.zip", {{"file", "older"}});
+  AddZip("newer.zip", {{"file", "newer"}});
+  offer.clear_updatesavedfiles();
+  StartCheck();
+  Tap("ConfirmBtn");
+  AwaitScripts();
+  EXPECT_EQ(Installed("file"), "newer");
+}
+
+TEST_F(Update, AManifestThatCannotBeWrittenKeepsTheOldVersion) {
+  AddZip("a.zip", {{"a", "a"}});
+  StartCheck();
+  AwaitObject("ConfirmBtn");
+  std::filesystem::create_directories(GetBundlePath("fileInfos.txt/in the way"));
+  Tap("ConfirmBtn");
+  AwaitWarning();
+  EXPECT_TRUE(Contains(TakeErrors(), "cannot write"));
+  EXPECT_EQ(Stored(), "1.0.0.0");
+
+  std::filesystem::remove_all(GetBundlePath("fileInfos.txt"));
+  press();
+  AwaitScripts();
+  EXPECT_EQ(Stored(), "1.0.0.1");
+  EXPECT_EQ(server.Downloads().size(), 1);
+}
+
 TEST_F(Update, TheStoreWinsOverADownloadAndCancellingQuits) {
   AddZip("a.zip", {{"a", "a"}});
   StartCheck();

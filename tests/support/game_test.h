@@ -15,7 +15,7 @@ class GameTest : public ContentTest {
  protected:
   GameTest();
 
-  // Packs the sample without its splash screen and, unless `files` has one, without its launcher script.
+  // Packs the sample with the counting launcher script in place of its own, unless `files` has another.
   void PackGame(ContentFiles files = {});
   // Starts the application anew, and runs it up to the start screen's tap.
   void Boot();

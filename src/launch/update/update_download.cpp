@@ -149,8 +149,11 @@ Routine UpdateDownload::Fetch(Zip zip, int64_t downloaded, int64_t total) {
 
 Routine UpdateDownload::unzipFiles(std::vector<std::string> paths) {
   FileInfos unpacked = FileInfos::Load(plan_.unzipKey);
-  std::erase_if(paths, [&](const std::string& path) { return unpacked.fileInInfos(path); });
+  paths.erase(paths.begin(),
+              std::ranges::find_if(paths, [&](const std::string& path) { return !unpacked.fileInInfos(path); }));
   if (paths.empty()) co_return;
+  // Those after the first that is new are unpacked again, since it may hold older files than they do.
+  for (const std::string& path : paths) std::erase(unpacked.fileNames, AfterLast(path, '/'));
 
   Unzip unzip;
   unzip.ThreadingUnzip(paths, ResourceSettings::ResUnzipPath(), unpacked, startUnzipThreadNum, false);

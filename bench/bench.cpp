@@ -76,9 +76,6 @@ ApplicationSettings FreshSettings() {
           .manualClock = true};
 }
 
-std::string SourcePath(const std::string& relative) { return BRENIX_SOURCE_DIR "/" + relative; }
-std::string BuildPath(const std::string& relative) { return BRENIX_BUILD_DIR "/" + relative; }
-
 }  // namespace brenix::Bench
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/application.h"
+#include "tests/support/paths.h"
 
 namespace brenix::Bench {
 
@@ -29,8 +30,5 @@ size_t AllocationsOf(const std::function<void()>& action);
 
 // Headless, with a manual clock and empty folders under the build folder.
 ApplicationSettings FreshSettings();
-
-std::string SourcePath(const std::string& relative);
-std::string BuildPath(const std::string& relative);
 
 }  // namespace brenix::Bench

@@ -71,7 +71,7 @@ class Game {
   Game() {
     const std::string content = CacheFolder() + "/content";
     std::filesystem::create_directories(content);
-    std::filesystem::copy(Bench::SourcePath("sample/content"), content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(SourcePath("sample/content"), content, std::filesystem::copy_options::recursive);
     for (const auto& [path, text] : kFiles) WriteFileAtomically(content + "/Sources/Product/" + path, text);
     BuildPackage(content, PackageFolder(), kKey);
 

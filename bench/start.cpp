@@ -26,7 +26,7 @@ wait_for(function() Engine.Time.targetFrameRate = 0 end)
 )";
 
 void PackSampleWithoutSplash(const std::string& content, const std::string& package) {
-  std::filesystem::copy(Bench::SourcePath("sample/content"), content, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(SourcePath("sample/content"), content, std::filesystem::copy_options::recursive);
   const std::string config = content + "/builtin/config.json";
   WriteFileAtomically(config, ReplaceAll(ReadFile(config).value(), "\"Splash\"", "\"Game\""));
   WriteFileAtomically(content + "/Sources/Product/Lua/launcher.lua", "function DoInit() print('started') end");

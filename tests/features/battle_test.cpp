@@ -27,15 +27,15 @@ class Battle : public ModuleTest {
                            {"Test/whole_state.skeleton", Skeleton({"born", "loop", "end"})},
                            {"Test/loop_state.skeleton", Skeleton({"other", "loop"})},
                            {"Test/Link.prefab", R"({"size": 10, "SkeletonGraphic": {"skeleton": "whole_state"}})"},
-                           {"Test/Field.prefab", R"({"size": 0, "/target": {"size": 0},
+                           {"Test/TestGround.prefab", R"({"size": 0, "/target": {"size": 0},
            "/camp": {"size": 0, "/soldier": {"size": 0, "/shot": {"size": 0}}},
            "/whole": {"at": [100, 0], "scale": 2, "SkeletonGraphic": {"skeleton": "whole_state"}},
            "/looping": {"size": 0, "SkeletonGraphic": {"skeleton": "loop_state"}},
            "/badge": {"size": 0, "BoneFollowerSimple": {"skeleton": "../whole"}}})"}},
           "manager:ResetMainModule('Arena')");
-    Cache({"Link", "Field"});
+    Cache({"Link", "TestGround"});
     Run(R"(utils = Lib.BattleUtils
-           field = Lib.ObjectCache.instance:CreateObject("Field", true, manager.Parent).transform
+           field = Lib.ObjectCache.instance:CreateObject("TestGround", true, manager.Parent).transform
            shot, target = field:Find("camp/soldier/shot"), field:Find("target")
            function skeleton(name) return field:Find(name).sceneObject:GetComponent("SkeletonGraphic") end)");
   }

@@ -1,5 +1,9 @@
+#include "content/tables/res_table_container.h"
+#include "core/content_key.h"
 #include "core/messages/sys_delegate.h"
+#include "core/settings/config_util.h"
 #include "engine/assets/built_in.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "launch/update/resource_update_manager.h"
@@ -107,6 +111,15 @@ TEST_F(Launching, ReportsFocusAndALongAbsence) {
   EXPECT_EQ(Eval("heard"), "26:false 26:true 26:false 20:nil 26:true ");
 }
 
+TEST_F(Launching, PassesOnItsTextsInANewLanguage) {
+  PackGame();
+  Launch();
+  Preferences::Current().SetString("language", "ChineseSimplified");
+  Run(R"(Lib.MsgCenter.Subscribe(Lib.SysMsgDef.Notify_Hint, function(hints) sure = hints.sure end)
+         Lib.MsgCenter.Broadcast(Lib.SysMsgDef.Notify_LocalizeChanged))");
+  EXPECT_EQ(Eval("sure"), "确定");
+}
+
 TEST_F(Launching, TheQuitReportLeavesUnlessTheSessionHasExpired) {
   PackGame();
   for (const bool expires : {false, true}) {
@@ -140,6 +153,23 @@ TEST_F(Launching, TheStartViewLeadsToTheGameAtOnce) {
   BuiltIn::LoadScene("Jump");
   AwaitObject("start/tap");
   EXPECT_FALSE(SceneObject::Find("Jump"));
+}
+
+TEST_F(Launching, TheDiagnosticLogsASettingAndATableCell) {
+  PackGame({{"builtin/Scenes/Check.scene", R"({"/Check": {"TestLoadConfig": {}}})"},
+            {"config.json", R"({"url": "a setting"})"},
+            {"Tables/Constant.csv", "id,value\na,b\n"},
+            {"Tables/test.csv", "id,value\nlogin,a cell\n"}});
+  Restart();
+  Shared<ContentKey>().Set(kTestContentKey);
+  BuiltIn::LoadScene("Check");
+  Await([] {
+    return ResTableContainer::instance().GetTable("Constant") &&
+           ConfigUtil::instance().loadValue<std::string>("url", "") != "";
+  });
+  RunFrames(3);
+  ExpectLine("a setting");
+  ExpectLine("a cell");
 }
 
 TEST_F(Launching, TheBusyIndicatorCountsAndShadesOnlyALongWait) {

@@ -203,6 +203,27 @@ TEST_F(Update, TheBackgroundUpdateOutlivesTheManagerAndRunsOnce) {
   EXPECT_EQ(server.Downloads().size(), 2);
 }
 
+TEST_F(Update, TheBackgroundUpdateSparesMobileDataAndCanBePaused) {
+  offer.set_status(CheckResourceStatus::backUpdate);
+  AddZip("late.zip", {{"late", "late"}}, true);
+  StartCheck();
+  Device::Current().reachability = Reachability::CarrierNetwork;
+  AwaitScripts();
+  EXPECT_FALSE(BackgroundUpdate::IsRunning());
+
+  Device::Current().reachability = Reachability::LocalNetwork;
+  Run(R"(manager = Lib.ResourceUpdateManager.instance
+         manager.CanDown = false
+         manager:checkUpdateResources(function(hasDownloaded) told = hasDownloaded end))");
+  AwaitServer([] { return BackgroundUpdate::IsRunning(); });
+  RunFor(1);
+  EXPECT_EQ(Eval("told"), false);
+  EXPECT_TRUE(server.Downloads().empty());
+  Run("manager.CanDown = true");
+  Await([] { return !BackgroundUpdate::IsRunning(); });
+  EXPECT_EQ(Installed("late"), "late");
+}
+
 TEST_F(Update, OnlyContentOlderThanThePackageIsDeleted) {
   const std::pair<const char*, bool> cases[] = {{"1.0.0.5", true}, {"1.0", true},  {"1.0.0.0.9", true},
                                                 {"1.x", true},     {"0.9", false}, {"", false}};

@@ -207,6 +207,10 @@ TEST_F(Transforms, ComposeAndKeepTheirWorldPlacementOnRequest) {
   child.SetParent(nullptr, true);
   EXPECT_TRUE(Near(child.LocalPosition(), {10, 2, 0}) && Near(child.LocalScale(), {2, 2, 2}));
   EXPECT_TRUE(Near(child.LocalEulerAngles(), {0, 0, 90}));
+  parent.SetLocalScale({-1, 1, 1});
+  child.SetParent(&parent, false);
+  child.SetEulerAngles({0, 0, 180});
+  EXPECT_TRUE(Near(glm::normalize(child.TransformPoint({0, 1, 0}) - child.Position()), {0, -1, 0}));
   EXPECT_TRUE(Near(EulerFromRotation(RotationFromEuler({20, 250, -30})), {20, 250, 330}));
 }
 

@@ -22,6 +22,10 @@ void ContentTest::Pack(const ContentFiles& files, Base base) {
   if (base == Base::Sample) {
     using Copy = std::filesystem::copy_options;
     std::filesystem::copy(SourcePath("sample/content"), ContentFolder(), Copy::recursive | Copy::overwrite_existing);
+    for (const char* game : {"Screens", "Tables", "Pb", "Lua/game", "Lua/hooks", "Lua/screens", "Lua/launcher.lua"}) {
+      std::filesystem::remove_all(ContentFolder() + "/Sources/Product/" + game);
+    }
+    WriteContent(ContentFolder(), {{"config.json", "{}"}});
   }
   WriteContent(ContentFolder(), files);
   BuildPackage(ContentFolder(), PackageFolder(), kTestContentKey);

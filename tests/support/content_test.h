@@ -12,7 +12,8 @@ namespace brenix {
 
 class ContentTest : public ScriptTest {
  protected:
-  // What the test's files are laid over. The sample takes about half a second longer.
+  // What the test's files are laid over. Of the sample, that is its built-in resources, art and overlays,
+  // without the game that it makes of them.
   enum class Base { Nothing, Sample };
 
   // Writes the package, and starts nothing.

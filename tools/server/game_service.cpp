@@ -10,6 +10,7 @@
 #include "proto/session.pb.h"
 #include "proto/update.pb.h"
 #include "tools/server/key_wrapping.h"
+#include "tools/server/sample_battle.h"
 
 namespace brenix {
 namespace {
@@ -83,6 +84,7 @@ GameService::GameService(HandshakeSettings handshake, std::string_view contentKe
   On(RequestName::kWebOrder, TakeWebOrder);
   On(RequestName::kDesktopTakeOrder, TakeOrder);
   On("checkValue", Always(CheckValueResp()));
+  On("battle", Always(SampleBattle()));
   AddGuideHandlers();
 }
 

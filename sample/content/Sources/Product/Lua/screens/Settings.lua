@@ -1,0 +1,1 @@
+require("game.ui").screen(_ENV, {"SettingsView"})

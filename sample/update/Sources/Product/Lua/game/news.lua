@@ -1,0 +1,1 @@
+return "news_heroes"

@@ -4,7 +4,7 @@ max_line_length = 120
 allow_defined_top = true
 ignore = { "131" }
 read_globals = {
-  "Client", "Engine", "jsonHelper", "self",
+  "jsonHelper",
   -- The driver
   "wait", "wait_for", "tap", "drag", "type_text", "back", "screenshot", "quit",
 }

@@ -65,7 +65,7 @@ local function tutorial()
   see("Coin/NumTxt", "1700")
   see("first/NumTxt", "3")
   gone "HintBox"
-  see("Countdown", "Next gift in 00 : 5")
+  see("Countdown", "Next gift in 00:5")
   picture "home"
 end
 
@@ -97,7 +97,8 @@ local function gallery()
   press "Shaders/Flash"
   picture "shaders"
   press "MotionTab"
-  for _, kind in ipairs{"None", "Common", "FastCommon", "Custom", "Fade", "UpDown", "DownUp", "LeftRight", "RightLeft"} do
+  local kinds = {"None", "Common", "FastCommon", "Custom", "Fade", "UpDown", "DownUp", "LeftRight", "RightLeft"}
+  for _, kind in ipairs(kinds) do
     press("Motion/" .. kind)
     see("NoteView/Kind", kind)
     local note = find("NoteView/NoteView"):GetComponent("ViewBase")

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bindings/bindings.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "engine/web/web_address.h"
@@ -44,12 +45,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   std::optional<std::string> size;
 
   CLI::App command("Plays a game that brenix-pack has packed.", "brenix");
-  command.add_option("--package", settings.packageFolder, "The package")->required()->check(CLI::ExistingDirectory);
+  command.add_option("--package", settings.packageFolder, "The package")->check(CLI::ExistingDirectory);
   command.add_option("--data", settings.dataFolder, "The folder for updates, preferences and saves");
   command.add_option("--server", settings.server, "Replaces \"server\" in both configurations");
   command.add_flag("--headless", settings.headless, "Draws without a window, and plays no sound");
   command.add_option("--size", size, "The screen in pixels, such as 640x1136");
   command.add_option("--drive", options.driveFile, "A Lua file that plays the game")->check(CLI::ExistingFile);
+  bool listBindings = false;
+  command.add_flag("--list-bindings", listBindings, "Prints everything that scripts can reach, and ends");
   try {
     command.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -57,6 +60,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     return std::nullopt;
   }
 
+  if (listBindings) {
+    const Application application;
+    InstallBindings();
+    fmt::print("{}", DescribeBindings());
+    return std::nullopt;
+  }
+  if (settings.packageFolder.empty()) Fail("--package is required");
   if (size) ReadSize(*size, settings);
   if (settings.server && !IsWebAddress(*settings.server)) {
     Fail("--server: expected an address that begins with http:// or https://, not \"{}\"", *settings.server);

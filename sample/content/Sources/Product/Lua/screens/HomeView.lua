@@ -6,7 +6,8 @@ local GIFT_COINS, AN_HOUR = 500, 60 * 60 * 1000
 function DoInit()
   local time = Library.TimeManager.instance
   time:FixedIntervalTimerFromCurrent(self.sceneObject, function(target)
-    ui.say(self, "Countdown", ui.words("next_gift", time:checkTimeRemain(target, false)))
+    local seconds = (target - time.ServerTime) // 1000
+    ui.say(self, "Countdown", ui.words("next_gift", os.date("!%H:%M:%S", seconds)))
   end, nil, AN_HOUR)
   Library.MoneyBanner.SetGemBannerClickedCbk(require "game.shop")
 end

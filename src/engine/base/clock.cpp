@@ -1,5 +1,6 @@
 #include "engine/base/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -9,6 +10,9 @@
 
 namespace brenix {
 namespace {
+
+// After a stall, the game goes on from where it was instead of skipping whole animations.
+constexpr double kLongestStep = 0.25;
 
 using FloatSeconds = std::chrono::duration<double>;
 
@@ -37,9 +41,10 @@ void Clock::SetTimeScale(float scale) {
 void Clock::BeginFrame() {
   const double elapsed = RealTime() - unscaledTime_;
   unscaledTime_ += elapsed;
-  time_ += elapsed * timeScale_;
+  const double played = (manual_ ? elapsed : std::min(elapsed, kLongestStep)) * timeScale_;
+  time_ += played;
   unscaledDeltaTime_ = static_cast<float>(elapsed);
-  deltaTime_ = static_cast<float>(elapsed * timeScale_);
+  deltaTime_ = static_cast<float>(played);
   ++frameCount_;
 }
 

@@ -18,7 +18,7 @@ function OnFilterClick(isOn, index)
   for _, hero in ipairs(heroes) do
     if index == 0 or hero.element == FILTERS[index] then shown[#shown + 1] = hero end
   end
-  grid:ScreenItemSlots(shown, "HeroRow", false, 0)
+  grid:ScreenItemSlots(shown, self.sceneObject, "HeroRow", false, 0)
   count(shown)
 end
 

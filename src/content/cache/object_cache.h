@@ -102,7 +102,7 @@ class ObjectCache : public SingletonBehaviour<ObjectCache> {
   void SetInCaching(bool inCaching);
 
   Transform& WarmUpRoot();
-  SceneObject* CloneTemplate(const std::string& name, Transform* parent) const;
+  SceneObject* CloneTemplate(const std::string& name, bool active, Transform* parent) const;
   void DestroyPool(const std::string& name);
 
   Routine DoClearGroup(std::string moduleName, bool force);

@@ -15,7 +15,7 @@ SceneObject* ObjectCache::CreateObject(const std::string& name, bool createActiv
   }
   Handle<SceneObject> clone;
   if (auto& pool = pools_[name]; pool.empty()) {
-    clone = CloneTemplate(name, parent);
+    clone = CloneTemplate(name, createActive, parent);
   } else {
     clone = pool.back();
     pool.pop_back();
@@ -26,10 +26,10 @@ SceneObject* ObjectCache::CreateObject(const std::string& name, bool createActiv
   return clone.Get();
 }
 
-SceneObject* ObjectCache::CloneTemplate(const std::string& name, Transform* parent) const {
+SceneObject* ObjectCache::CloneTemplate(const std::string& name, bool active, Transform* parent) const {
   // A share, since the clone's hooks may release the template.
   const auto objectTemplate = std::dynamic_pointer_cast<Template>(SharedObject(name));
-  if (objectTemplate) return &objectTemplate->Instantiate({.parent = parent, .name = name});
+  if (objectTemplate) return &objectTemplate->Instantiate({.parent = parent, .active = active, .name = name});
   Log::Info("{} is no template", name);
   return nullptr;
 }
@@ -52,7 +52,7 @@ void ObjectCache::WarmupGameObject(const std::string& name, int count) {
   if (name.empty()) return;
   if (!IsCached(name)) return Log::Info("No asset named by {}", name);
   for (auto pooled = std::ssize(pools_[name]); pooled < count; ++pooled) {
-    SceneObject* clone = CloneTemplate(name, &WarmUpRoot());
+    SceneObject* clone = CloneTemplate(name, false, &WarmUpRoot());
     if (!clone) return;
     clone->SetActive(true);
     pools_[name].emplace_back(clone);

@@ -61,6 +61,7 @@ local function tutorial()
   picture "tutorial-gift"
   press "GuideChat/hand/button"
   see("reward/numberTxt", "x1")
+  wait(0.3)
   picture "gift"
   see("Coin/NumTxt", "1700")
   see("first/NumTxt", "3")

@@ -14,7 +14,8 @@ struct Options {
   std::optional<std::string> driveFile;
 };
 
-// Nothing when the line only asked for help or for the bindings, which has then been printed. Fails, in one line, on a bad option.
+// Nothing when the line only asked for help or for the bindings, which has then been printed. Fails, in one line, on a
+// bad option.
 std::optional<Options> ParseOptions(int argc, const char* const* argv);
 
 }  // namespace brenix

@@ -22,9 +22,9 @@ struct Blow {
   bool curses = false;
 };
 
-constexpr Blow kBlows[] = {{1, 4, AttackType::Stay_Ray, 45, true},  {3, 2, AttackType::Stay_Missile, 30},
-                           {2, 3, AttackType::Stay_Defender, 60},   {4, 1, AttackType::Stay_Missile, 25},
-                           {1, 3, AttackType::Stay_Missile, 40},    {2, 4, AttackType::Stay_Ray, 55}};
+constexpr Blow kBlows[] = {{1, 4, AttackType::Stay_Ray, 45, true}, {3, 2, AttackType::Stay_Missile, 30},
+                           {2, 3, AttackType::Stay_Defender, 60},  {4, 1, AttackType::Stay_Missile, 25},
+                           {1, 3, AttackType::Stay_Missile, 40},   {2, 4, AttackType::Stay_Ray, 55}};
 
 }  // namespace
 

@@ -4,7 +4,7 @@ local ui = require "game.ui"
 for name, kind in pairs(Client.Library.ViewAnimantion) do
   _ENV["On" .. name .. "Click"] = function()
     local note = self.Module:CheckView("NoteView") or self.Module:BindViewAndModel("NoteView", "GalleryModel")
-    note.Anim, note.transform.localScale = kind, {x = 1, y = 1, z = 1}
+    note.Anim = kind
     ui.say(note, "Kind", name)
     self:ShowView("NoteView", true)
   end

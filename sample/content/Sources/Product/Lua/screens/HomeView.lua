@@ -12,6 +12,7 @@ function DoInit()
   Library.MoneyBanner.SetGemBannerClickedCbk(require "game.shop")
 end
 
+-- ResetMainModule enables no module, so the top bar and the notice would wait for the first return.
 function OnOpen() self.Module:DoEnable() end
 
 function OnGiftClick(button)

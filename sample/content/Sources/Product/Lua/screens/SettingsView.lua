@@ -19,12 +19,12 @@ function OnLanguageClick(isOn, index)
   if isOn and words.Language ~= LANGUAGES[index] then words.Language = LANGUAGES[index] end
 end
 
-function OnMusicClick(toggle)
-  audio.MusicEnabled = toggle:GetComponent("ToggleBrenix").isOn
+function OnMusicClick()
+  audio.MusicEnabled = not audio.MusicEnabled
   if audio.MusicEnabled then audio:PlayBg("music_night", true, 1, 1) end
 end
 
-function OnSoundClick(toggle) audio.SoundEnabled = toggle:GetComponent("ToggleBrenix").isOn end
+function OnSoundClick() audio.SoundEnabled = not audio.SoundEnabled end
 
 function OnSpeedValueChanged(_, speed) Engine.Time.timeScale = speed end
 

@@ -3,6 +3,7 @@
 
 #include "content/bundles/res_manager.h"
 #include "content/bundles/resource_settings.h"
+#include "content/cache/object_cache.h"
 #include "content/localisation/localization_helper.h"
 #include "content/scripts/lua_helper.h"
 #include "core/app/app_data.h"
@@ -81,6 +82,12 @@ void LoadHttpParam() {
 bool ComesWithWarning(int action) {
   return action != 0 && action != ExceptionDesp::Action_WrongUnionAuthority &&
          action != ExceptionDesp::Action_CloseUnionModule;
+}
+
+// A caching job that outlasted a relaunch has loaded some, which would hide the updated files.
+void UnloadOldContent() {
+  ObjectCache::instance().Clear();
+  ResManager::instance().Clear();
 }
 
 Routine InitConfig() {
@@ -218,7 +225,11 @@ Routine Launcher::UpdateContent() {
   if (ResourceSettings::LoadFromBundle) {
     SDKHelper::instance().LogEventBySDK(SDKHelper::EVENT_CHECKUPDATE);
     co_await AskUntilAnswered([](ActionDelegate onAnswered, OnRequestFailed onFailed) {
-      ResourceUpdateManager::instance().checkUpdateResources([onAnswered](bool) { onAnswered(); }, onFailed);
+      const auto onFinished = [onAnswered](bool hasDownloaded) {
+        if (hasDownloaded) UnloadOldContent();
+        onAnswered();
+      };
+      ResourceUpdateManager::instance().checkUpdateResources(onFinished, onFailed);
     });
     SDKHelper::instance().LogEventBySDK(SDKHelper::EVENT_UPDATE_FINISHED);
   }

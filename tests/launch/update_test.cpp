@@ -1,10 +1,14 @@
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 #include "content/bundles/res_manager.h"
 #include "content/bundles/resource_settings.h"
 #include "core/messages/msg_center.h"
 #include "core/messages/sys_delegate.h"
 #include "core/messages/sys_msg_def.h"
+#include "core/settings/pref_helper.h"
 #include "engine/base/md5.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -23,6 +27,24 @@ namespace brenix {
 namespace {
 
 using namespace ResourceSettings;
+
+// While it exists, no file can grow beyond that size.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
 
 class Update : public GameTest {
  protected:
@@ -167,6 +189,40 @@ TEST_F(Update, AManifestThatCannotBeWrittenKeepsTheOldVersion) {
   AwaitScripts();
   EXPECT_EQ(Stored(), "1.0.0.1");
   EXPECT_EQ(server.Downloads().size(), 1);
+}
+
+TEST_F(Update, AFullDiskWarnsSpoilsNothingAndTheUpdateGoesOnOnceThereIsRoom) {
+  const ZipEntries entries{{"large", std::string(1 << 20, 'x')}};
+  AddZip("a.zip", entries);
+  MakeZip(downloads / "a.zip", entries, /*compressed=*/true);
+  StartCheck();
+  AwaitObject("ConfirmBtn");
+  WriteFileAtomically(GetBundlePath("large"), "old");
+  PrefHelper::instance().saveString("progress", "saved");
+
+  // No room for anything; then room for the zip, but not for what it holds.
+  const std::pair<rlim_t, const char*> disks[] = {{0, "a.zip: File too large"}, {1 << 16, "large: File too large"}};
+  for (const auto& [room, error] : disks) {
+    {
+      const FullDisk disk(room);
+      Tap("ConfirmBtn");
+      AwaitWarning();
+      PrefHelper::instance().saveInt("room", static_cast<int>(room));
+    }
+    EXPECT_TRUE(Contains(TakeErrors(), error));
+    EXPECT_EQ(Installed("large"), "old");
+    EXPECT_EQ(Stored(), "1.0.0.0");
+    EXPECT_TRUE(Contains(ReadFile(DataFolder() + "/preferences.cbor").value(), "saved"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder())) {
+      EXPECT_NE(file.path().extension(), ".draft") << file;
+    }
+    std::exchange(press, nullptr)();
+  }
+  Tap("ConfirmBtn");
+  AwaitScripts();
+  Restart();
+  EXPECT_TRUE(Installed("large") == entries.at("large"));
+  EXPECT_EQ(Stored() + " " + Stored("progress"), "1.0.0.1 saved");
 }
 
 TEST_F(Update, TheStoreWinsOverADownloadAndCancellingQuits) {

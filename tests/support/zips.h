@@ -12,10 +12,10 @@ namespace brenix {
 
 using ZipEntries = std::map<std::string, std::string>;
 
-// Uncompressed, so that a test can find an entry's bytes in the file and damage them.
-inline std::string MakeZip(const std::string& path, const ZipEntries& entries) {
+// Uncompressed by default, so that a test can find an entry's bytes in the file and damage them.
+inline std::string MakeZip(const std::string& path, const ZipEntries& entries, bool compressed = false) {
   const TemporaryFolder source;
-  std::vector<std::string> command{"zip", "-q0", path};
+  std::vector<std::string> command{"zip", compressed ? "-q9" : "-q0", path};
   for (const auto& [name, bytes] : entries) {
     source.Write("inner/" + name, bytes);
     command.push_back(name);

@@ -113,6 +113,11 @@ void GameService::Script(const std::string& name, ServerReply reply) {
   scripted_[name].push_back(std::move(reply));
 }
 
+void GameService::Tamper(Tamperer tamperer) {
+  const std::lock_guard lock(mutex_);
+  tamper_ = std::move(tamperer);
+}
+
 std::vector<ReceivedRequest> GameService::Requests(std::string_view name) const {
   const std::lock_guard lock(mutex_);
   std::vector<ReceivedRequest> named = requests_;
@@ -132,8 +137,8 @@ std::variant<RawReply, Silence> GameService::Answer(std::map<std::string, std::s
   }
   if (keepRequests_) requests_.push_back(std::move(request));
 
-  if (auto* success = std::get_if<HttpResp>(&reply)) return RawReply{EncodeReply(Stamped(std::move(*success)), key)};
-  if (auto* error = std::get_if<ExceptionDesp>(&reply)) return RawReply{EncodeReply(Stamped(std::move(*error)))};
+  if (auto* success = std::get_if<HttpResp>(&reply)) return tamper_({EncodeReply(Stamped(std::move(*success)), key)});
+  if (auto* error = std::get_if<ExceptionDesp>(&reply)) return tamper_({EncodeReply(Stamped(std::move(*error)))});
   if (auto* raw = std::get_if<RawReply>(&reply)) return std::move(*raw);
   return Silence{};
 }

@@ -44,6 +44,7 @@ ServerReply ErrorReply(int code, int action = ExceptionDesp::Action_ShowError, s
 class GameService {
  public:
   using Handler = std::function<ServerReply(const ReceivedRequest&)>;
+  using Tamperer = std::function<std::variant<RawReply, Silence>(RawReply)>;
 
   static constexpr int kBadRequest = 900;
   static constexpr int kBadHandshake = 901;
@@ -56,6 +57,8 @@ class GameService {
   void On(const std::string& name, Handler handler);
   // Answers the next request of that name, ahead of its handler. Several are used up in order.
   void Script(const std::string& name, ServerReply reply);
+  // Passes every framed reply through it from now on, as a bad network would: the request has had its effect.
+  void Tamper(Tamperer tamperer);
   // The requests of that name so far, or all of them.
   std::vector<ReceivedRequest> Requests(std::string_view name = {}) const;
 
@@ -79,6 +82,7 @@ class GameService {
   std::map<std::string, Session> sessions_;
   std::map<std::string, Handler> handlers_;
   std::map<std::string, std::deque<ServerReply>> scripted_;
+  Tamperer tamper_ = std::identity();
   std::vector<ReceivedRequest> requests_;
   std::map<std::string, std::map<int, GuideModulePB>> guideByDevice_;
 };

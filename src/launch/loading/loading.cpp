@@ -43,6 +43,9 @@ void Loading::init(ActionDelegate onFinished) {
 void Loading::Clear() {
   if (!loading_) return;
   loading_->DestroyNow();
+  // What is under way may end while the hooks are empty, and would then be counted for ever.
+  loadCount_ = cacheCount_ = 0;
+  StopRoutine(shading_);
   ObjectCache::instance().ClearGroup(kAssetName, true);
   SysDelegate& hooks = SysDelegate::Current();
   hooks.showLoading = hooks.hideLoading = hooks.showLoadCollider = hooks.hideLoadCollider = nullptr;

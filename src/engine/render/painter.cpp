@@ -7,6 +7,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/if_alive.h"
+#include "engine/base/scope_exit.h"
 #include "engine/render/shader.h"
 #include "engine/render/window.h"
 
@@ -128,6 +129,12 @@ void Painter::Cover(const Brush& brush) {
 
 void Painter::Flush() {
   if (batches_.empty()) return;
+  // Also when a texture cannot be made: the brushes must not outlast what they point at.
+  const ScopeExit forget([this] {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+  });
   Fill(GL_ARRAY_BUFFER, vertices_);
   Fill(GL_ELEMENT_ARRAY_BUFFER, indices_);
   for (size_t i = 0; i < batches_.size(); ++i) {
@@ -139,9 +146,6 @@ void Painter::Flush() {
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));
     ++drawCalls_;
   }
-  vertices_.clear();
-  indices_.clear();
-  batches_.clear();
 }
 
 void Painter::ApplyMaterial(const Brush& brush) {

@@ -99,7 +99,7 @@ std::vector<TextLine> BreakLines(Characters characters, const TextSettings& sett
       const size_t first = lines.back().firstCharacter;
       size_t cut = i;
       while (cut > first && !breaks[cut]) --cut;
-      if (cut == first) cut = i;
+      if (WidthOf(characters.subspan(first, cut - first)) == 0) cut = i;
       lines.back().width = WidthOf(WithoutTrailingSpaces(characters.subspan(first, cut - first)));
       lines.push_back({.firstCharacter = cut});
       width = WidthOf(characters.subspan(cut, i - cut));

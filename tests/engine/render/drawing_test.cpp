@@ -54,6 +54,16 @@ TEST_F(Cameras, CannotCaptureWithoutAWindow) { EXPECT_THROW(CaptureScreen(), std
 
 using Drawing = PixelTest;
 
+TEST_F(Drawing, GoesOnAfterATextureThatCannotBeMade) {
+  RawImage& image = Add<RawImage>(canvas);
+  image.SetTexture(std::make_shared<RenderTexture>(100'000, 1));
+  RunFrame();
+  ExpectError("cannot be 100000 by 1 pixels");
+  image.SetTexture(TextureOf(1, {kRed}));
+  Look();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
 TEST_F(Drawing, FindsAShaderOnlyWhileItIsLoaded) {
   const auto shader = std::make_shared<Shader>("@name Mine");
   EXPECT_EQ(Shader::Find("Mine"), nullptr);

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +15,20 @@
 namespace brenix {
 namespace {
 
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = getenv(name)) previous_ = old;
+    setenv(name, value.c_str(), true);
+  }
+
+  ~ScopedVariable() { previous_ ? setenv(name_, previous_->c_str(), true) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
 // A display of a laptop's size that lasts as long as this object.
 class VirtualDisplay {
  public:
@@ -24,27 +38,33 @@ class VirtualDisplay {
     const std::string writeEnd = std::to_string(ends[1]);
     const char* command[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "1366x768x24",
                              "-nolisten", "tcp",        "-noreset",       nullptr};
-    if (posix_spawnp(&server_, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
-      Fail("cannot start Xvfb");
+    server_ = fork();
+    if (server_ < 0) Fail("cannot start Xvfb");
+    if (server_ == 0) {
+      // A test that crashes must not leave its server behind.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      execvp(command[0], const_cast<char**>(command));
+      _exit(EXIT_FAILURE);
     }
     close(ends[1]);
-    // The server writes its display's number once it is ready.
+    // The server takes a display number that no other has, and writes it once it is ready.
     std::string name = ":";
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
     close(ends[0]);
-    if (const char* old = getenv("DISPLAY")) previous_ = old;
-    setenv("DISPLAY", name.c_str(), true);
+    if (name == ":") Fail("Xvfb is missing or did not start");
+    display_.emplace("DISPLAY", name);
   }
 
   ~VirtualDisplay() {
-    previous_ ? setenv("DISPLAY", previous_->c_str(), true) : unsetenv("DISPLAY");
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
   }
 
  private:
   pid_t server_ = 0;
-  std::optional<std::string> previous_;
+  std::optional<ScopedVariable> display_;
+  // Given a display, D-Bus would try to launch a session for it, and leaks when it cannot.
+  ScopedVariable sessionBus_{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
 };
 
 // "%1" stands for our window.

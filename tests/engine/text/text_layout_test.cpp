@@ -70,6 +70,7 @@ TEST_F(TextLayouts, BreaksAtWordsBetweenChineseCharactersAndAtLineFeeds) {
   EXPECT_THAT(LineStarts("英雄。出征", 45), ElementsAre(0, 1, 3)) << "a full stop never starts a line";
   EXPECT_THAT(LineStarts("a\n\nb\n", 400), ElementsAre(0, 2, 3, 5));
   EXPECT_THAT(LineStarts("abc", 0), ElementsAre(0, 1, 2)) << "a word wider than the line is cut";
+  EXPECT_THAT(LineStarts("a\n<b>bc</b>", 0), ElementsAre(0, 2, 6)) << "a tag gets no line to itself";
   EXPECT_THAT(LineStarts("", 0), ElementsAre(0));
 }
 

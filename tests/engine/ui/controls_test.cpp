@@ -148,6 +148,21 @@ TEST_F(InputFields, ShowComposedTextWithoutCountingIt) {
   EXPECT_THAT(ended, ElementsAre("你"));
 }
 
+TEST_F(InputFields, KeepTheirTextWhileAGroupShutsThemOffAndEndWithTheirObject) {
+  Tap(object);
+  Play(Gestures::Type("ab"));
+  canvas.AddComponent<CanvasGroup>().SetInteractable(false);
+  Play(Gestures::Type("c\b"));
+  canvas.GetComponent<CanvasGroup>()->SetInteractable(true);
+  canvas.SetActive(false);
+  canvas.SetActive(true);
+  Tap(object);
+  Play(Gestures::Type("d"));
+  canvas.DestroyNow();
+  Play(Gestures::Type("unheard"));
+  EXPECT_THAT(ended, ElementsAre("ab", "abd"));
+}
+
 TEST_F(InputFields, SlideALongLineToTheCaretAndEndOnAPressElsewhere) {
   Tap(object);
   Play(Gestures::Type("<b>first</b> of many more words than fit, last"));

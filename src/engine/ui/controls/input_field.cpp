@@ -90,7 +90,7 @@ void InputField::OnPointerClick(PointerEvent& event) {
 bool InputField::OnKey(Key key) {
   if (!editing_) return false;
   // While an input method composes, the editing keys are meant for it.
-  if (!composition_.empty() && key != Key::Back) return true;
+  if ((!composition_.empty() || !IsInteractable()) && key != Key::Back) return true;
   const size_t length = CountCharacters(text_);
   switch (key) {
     case Key::Back:

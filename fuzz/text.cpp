@@ -1,17 +1,16 @@
-// Any bytes as rich text: they must lay out, with four vertices for every character.
-#include <cstdint>
-#include <cstdlib>
-
+// Any bytes as a label's text: they must lay out, with four vertices for every character.
 #include "engine/platform/files.h"
 #include "engine/text/text_mesh.h"
+#include "fuzz/target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace brenix;
+namespace brenix {
+
+void Fuzz(std::string_view input) {
   static const auto font = std::make_shared<Font>(ReadFile(Font::kSystemFile).value());
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
   const TextSettings settings{.font = font, .truncate = true, .alignByGeometry = true, .area = {0, 0, 120, 90}};
   Mesh mesh;
-  BuildTextMesh(LayOutText(text, settings), *font, {}, mesh);
-  if (mesh.vertices.size() != 4 * CountCharacters(text)) std::abort();
-  return 0;
+  BuildTextMesh(LayOutText(input, settings), *font, {}, mesh);
+  Require(mesh.vertices.size() == 4 * CountCharacters(input));
 }
+
+}  // namespace brenix

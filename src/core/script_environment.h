@@ -23,7 +23,6 @@ class ScriptEnvironment {
   // Runs the file that a scene object's name stands for, without a suffix such as " (2)", and then its "DoInit".
   void RunFileOf(const std::string& objectName);
   bool HasScript() const { return hasScript_ && *hasScript_; }
-  const LuaTable& Table() const { return table_; }
 
   // Looked up now. Empty unless the file ran and that name holds a function.
   template <class Signature>

@@ -90,12 +90,6 @@ class Application {
     return *static_cast<T*>(Find(slot));
   }
 
-  // Null unless somebody has asked for it and it is not yet destroyed.
-  template <class T>
-  T* FindShared() {
-    return static_cast<T*>(Find(SlotOf<T>()));
-  }
-
  private:
   static size_t NewSlot();
   template <class T>

@@ -25,7 +25,6 @@ class Clock {
   void SetTimeScale(float scale);
 
   void Advance(double seconds) { offset_ += seconds; }
-  void SetUnixMilliseconds(int64_t now) { calendarOffset_ += now - UnixMilliseconds(); }
 
   void BeginFrame();
   // Sleeps for what is left of this frame's share of a second.

@@ -68,12 +68,7 @@ Device::Device()
 
 Device& Device::Current() { return Shared<Device>(); }
 
-bool Device::KeepsScreenAwake() const { return keepsScreenAwake_; }
-
-void Device::SetKeepsScreenAwake(bool awake) {
-  keepsScreenAwake_ = awake;
-  awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
+void Device::SetKeepsScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 void Device::ReleaseFreedMemory() { malloc_trim(0); }
 

@@ -34,14 +34,10 @@ struct Device {
   // Hands an address to the system's browser, through no shell. Headless, it is only logged.
   Delegate<void(const std::string& url)> openUrl;
 
-  bool KeepsScreenAwake() const;
   void SetKeepsScreenAwake(bool awake);
 
   // Hands freed memory back to the system.
   static void ReleaseFreedMemory();
-
- private:
-  bool keepsScreenAwake_ = false;
 };
 
 }  // namespace brenix

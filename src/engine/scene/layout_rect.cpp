@@ -78,7 +78,6 @@ void LayoutRect::Refresh() {
   const Vec2 size = ParentRect().Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
   const Rect rect{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
   if (std::exchange(rect_, rect) == rect) return;
-  ++Owner().GetScene().placementVersion_;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->Layout().Refresh();
   Owner().Notify(&Component::OnRectChanged);
   if (parent_) parent_->Owner().Notify(&Component::OnChildrenChanged);

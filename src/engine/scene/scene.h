@@ -37,8 +37,6 @@ class Scene {
 
   // Changes when an object or a component comes, goes, is switched on or off, or takes another place in the hierarchy.
   uint64_t HierarchyVersion() const { return hierarchyVersion_; }
-  // Changes when any transform moves or any rectangle is resized.
-  uint64_t PlacementVersion() const { return placementVersion_; }
 
  private:
   friend class Behaviour;
@@ -77,7 +75,6 @@ class Scene {
   HookList lateUpdates_{&Behaviour::lateUpdate_, &Behaviour::OnLateUpdate};
   std::vector<RoutineHandle> routines_;
   uint64_t hierarchyVersion_ = 0;
-  uint64_t placementVersion_ = 0;
 };
 
 }  // namespace brenix

@@ -173,10 +173,7 @@ void Transform::MoveTo(Vec3 localPosition) {
   if (std::exchange(localPosition_, localPosition) != localPosition) MarkMoved();
 }
 
-void Transform::MarkMoved() {
-  ++Owner().GetScene().placementVersion_;
-  MarkWorldStale();
-}
+void Transform::MarkMoved() { MarkWorldStale(); }
 
 // Whatever lies below a stale transform is stale already.
 void Transform::MarkWorldStale() {

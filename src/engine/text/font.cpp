@@ -123,8 +123,6 @@ std::shared_ptr<Font> Font::Default() {
   return font;
 }
 
-void Font::SetDefault(std::shared_ptr<Font> font) { Shared<DefaultFont>().font = std::move(font); }
-
 float Font::Ascent() const { return face_->PerEm(face_->outlines->ascender); }
 
 float Font::Descent() const { return -face_->PerEm(face_->outlines->descender); }

@@ -34,10 +34,8 @@ class Font : public Asset {
   explicit Font(std::string file);
   ~Font() override;
 
-  // What a label without a font of its own uses. Until one is set it is the package's, else the system's copy of
-  // that, else null.
+  // What a label without a font of its own uses: the package's, else the system's copy of that, else null.
   static std::shared_ptr<Font> Default();
-  static void SetDefault(std::shared_ptr<Font> font);
 
   // Above and below the baseline, as positive fractions of the font size.
   float Ascent() const;

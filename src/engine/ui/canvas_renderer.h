@@ -17,7 +17,6 @@ class CanvasRenderer : public Component {
   // In the object's own space.
   const Mesh& GetMesh() const { return mesh_; }
   Mesh& EditMesh() { return mesh_; }
-  void SetMesh(Mesh mesh) { mesh_ = std::move(mesh); }
   const std::shared_ptr<Material>& GetMaterial() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

@@ -44,13 +44,11 @@ void CanvasUpdates::RegisterLayoutRoot(LayoutRect& root) {
 
 void CanvasUpdates::ForceUpdate() {
   if (std::exchange(updating_, true)) return;
-  const ScopeExit finish([this] { updating_ = rebuildingLayout_ = false; });
+  const ScopeExit finish([this] { updating_ = false; });
   Canvas::FitAll();
   for (int round = 0; round < kMaxRounds; ++round) {
-    rebuildingLayout_ = true;
     RebuildLayoutRoots();
     layoutRebuilds_ += RebuildElements(layoutQueue_, RebuildStep::Layout);
-    rebuildingLayout_ = false;
     if (!layoutRoots_.empty() && round < kMaxRounds / 2) continue;
 
     graphicRebuilds_ += RebuildElements(graphicQueue_, RebuildStep::Graphics);

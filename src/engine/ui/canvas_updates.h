@@ -44,7 +44,6 @@ class CanvasUpdates {
 
   // Does now what would be done before the next drawing. During an update it does nothing.
   void ForceUpdate();
-  bool IsRebuildingLayout() const { return rebuildingLayout_; }
 
   // Counted since the application started.
   int64_t LayoutRebuilds() const { return layoutRebuilds_; }
@@ -67,7 +66,6 @@ class CanvasUpdates {
   std::vector<Entry> batch_;
   Handle<LayoutRect> rootInProgress_;
   bool updating_ = false;
-  bool rebuildingLayout_ = false;
   int64_t layoutRebuilds_ = 0;
   int64_t graphicRebuilds_ = 0;
 };

@@ -67,6 +67,8 @@ local function tutorial()
   see("first/NumTxt", "3")
   gone "HintBox"
   see("Countdown", "Next gift in 00:5")
+  local shown = textOf "Countdown"
+  wait_for(function() return textOf "Countdown" < shown end)
   picture "home"
 end
 
@@ -118,6 +120,9 @@ local function battle()
   wait(0.15)
   picture "battle-missile"
   wait_for("Victory")
+  for place, left in pairs{["Camp0/1"] = 0.75, ["Camp0/2"] = 0.7, ["Camp1/1"] = 0, ["Camp1/2"] = 0} do
+    assert(math.abs(find(place .. "/Health"):GetComponent("Slider").value - left) < 0.01, place)
+  end
   settle()
   picture "battle-victory"
 end

@@ -36,5 +36,54 @@ TEST_F(Bindings, EveryOperationRefusesWhatIsNotItsObjectAndNamesItself) {
   EXPECT_EQ(Eval("lenient").ToString(), "[]");
 }
 
+// Every member of a live object, and every static one, given nothing, wrong kinds and a destroyed object: each call
+// may refuse, but none may crash, now or in the frames that follow.
+TEST_F(Bindings, EveryOperationSurvivesWrongArguments) {
+  SetGlobal("description", DescribeBindings());
+  Run(R"lua(
+    local dead = Engine.SceneObject("dead")
+    Engine.Object.DestroyNow(dead)
+    local junk = {false, -1, 0.5, "text", {}, {x = "a"}, print, dead}
+    local calls = {{}, {nil, nil}}
+    for _, value in ipairs(junk) do
+      calls[#calls + 1] = {value}
+      calls[#calls + 1] = {value, value, value}
+    end
+
+    local function specimen(path, class)
+      local name = path:match("[%w_]+$")
+      local makers = {function() return class.instance end, function() return class() end, function() return class(2, 1) end,
+                      function() return Engine.SceneObject(name):AddComponent(name) end}
+      for _, make in ipairs(makers) do
+        local made, object = pcall(make)
+        if made and type(object) == "userdata" then return object end
+      end
+    end
+
+    local class, live
+    tried = 0
+    for line in description:gmatch("[^\n]+") do
+      local path = line:match("^[%w.]+")
+      if path then
+        class = load("return " .. path)()
+        live = specimen(path, class)
+      end
+      local kind, operation = line:match("^  ([.:])([%w_]+)%(%)")
+      if operation and (kind == "." or live) then
+        for _, arguments in ipairs(calls) do
+          if kind == "." then
+            pcall(class[operation], table.unpack(arguments, 1, 3))
+          else
+            pcall(class[operation], live, table.unpack(arguments, 1, 3))
+          end
+          tried = tried + 1
+        end
+      end
+    end)lua");
+  EXPECT_GT(Eval("tried").AsInteger(), 10000);
+  RunFrames(3);
+  TakeErrors();
+}
+
 }  // namespace
 }  // namespace brenix

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "engine/base/log.h"
 #include "tests/support/paths.h"
 
@@ -28,6 +30,7 @@ ApplicationSettings EmptyGame() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   brenix::Log::SetSink([](brenix::Log::Level, std::string_view) {});
+  google::protobuf::SetLogHandler(nullptr);
   brenix::Fuzz({reinterpret_cast<const char*>(data), size});
   return 0;
 }

@@ -28,7 +28,7 @@ Overload EraseSignature(Function function) {
     return CallWithStack<R, Args...>(lua, *static_cast<const Function*>(stored), std::index_sequence_for<Args...>());
   };
   Overload overload{call, kParameters};
-  std::memcpy(overload.function.data(), &function, sizeof function);
+  std::memcpy(overload.function.data(), static_cast<const void*>(&function), sizeof function);
   return overload;
 }
 
@@ -93,7 +93,8 @@ class StaticBinding {
     return static_cast<Self&>(*this);
   }
 
- protected:
+ private:
+  friend Self;
   StaticBinding(ClassInfo& info, LuaTable table) : info_(info), table_(std::move(table)) {}
 
   template <class Getter, class... Setter>

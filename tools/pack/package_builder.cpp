@@ -119,7 +119,7 @@ class PackageBuilder {
     for (auto& [sourcePath, name, bytes] : files) {
       const bool isUnique = bareNameCounts[ToLower(FileOf(name))] == 1;
       const std::string nameInBundle = isUnique ? FileOf(name) : ReplaceAll(name, "/", "~");
-      const std::string assetPath = folder + "/" + nameInBundle + ".bytes";
+      const std::string assetPath = fmt::format("{}/{}.bytes", folder, nameInBundle);
       PackedAsset& asset =
           catalogue_.Add({sourcePath, assetPath, rule_.FormatResDir(folder), {{FileOf(assetPath)}, std::move(bytes)}});
       Encrypt(asset);

@@ -77,7 +77,8 @@ void AddZips(std::vector<ZipEntry> changed, Files& update) {
     do {
       size += next->bytes.size();
       entries.push_back(std::move(*next));
-    } while (++next != changed.end() && size + next->bytes.size() <= kZipSizeLimit);
+      ++next;
+    } while (next != changed.end() && size + next->bytes.size() <= kZipSizeLimit);
     std::string zip = WriteZip(entries);
     const std::string name = fmt::format("{}{}.zip", kZipPrefix, Md5Hex(zip));
     update[name] = std::move(zip);

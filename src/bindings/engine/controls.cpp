@@ -14,6 +14,7 @@ std::vector<SceneObject*> Raycast(GraphicRaycaster& raycaster, const PointerEven
   std::vector<RaycastHit> hits;
   raycaster.Raycast(event, hits);
   std::vector<SceneObject*> objects;
+  objects.reserve(hits.size());
   for (const RaycastHit& hit : hits) objects.push_back(hit.sceneObject.Get());
   return objects;
 }

@@ -71,6 +71,7 @@ struct Player {
 
 std::vector<std::string> AnimationNames(const SkeletonData& data) {
   std::vector<std::string> names;
+  names.reserve(data.animations.size());
   for (const SkeletonAnimation& animation : data.animations) names.push_back(animation.name);
   return names;
 }

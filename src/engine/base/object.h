@@ -52,7 +52,7 @@ class Object : public std::enable_shared_from_this<Object> {
  public:
   Object() = default;
   // A copy is a new object: handles stay with the original.
-  Object(const Object&) : enable_shared_from_this() {}
+  Object(const Object& other) : enable_shared_from_this(other) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() { MarkDestroyed(); }
 

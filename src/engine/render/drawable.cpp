@@ -27,6 +27,7 @@ struct Drawable::Queue {
     const uint64_t version = Scene::Current().HierarchyVersion();
     if (std::exchange(sortedAt, version) == version) return members;
     std::vector<std::tuple<SortingLayer, int, std::vector<int>, Drawable*>> keyed;
+    keyed.reserve(members.size());
     for (Drawable* member : members) {
       keyed.emplace_back(member->layer_, member->order_, PlaceInHierarchy(member->GetTransform()), member);
     }

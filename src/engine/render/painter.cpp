@@ -23,7 +23,10 @@ GpuName MakeBuffer(GLenum kind, const ContextLife& context) {
   return {context, name, [](GLuint old) { glDeleteBuffers(1, &old); }};
 }
 
-const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// OpenGL takes an offset into the bound buffer as a pointer.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void DescribeAttribute(VertexAttribute attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);

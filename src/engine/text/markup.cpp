@@ -38,6 +38,7 @@ struct Tag {
 
 char32_t NextCharacter(std::string_view text, size_t& offset) {
   UChar32 code = 0;
+  // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the library's macro steps the offset.
   U8_NEXT_OR_FFFD(reinterpret_cast<const uint8_t*>(text.data()), offset, text.size(), code);
   return static_cast<char32_t>(code);
 }

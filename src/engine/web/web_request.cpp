@@ -141,7 +141,7 @@ class WebRequest::Transfer {
   void SetHeaders(const Headers& headers) {
     for (const auto& [name, value] : headers) {
       // To libcurl, "name:" takes a header away and "name;" sends it empty.
-      const std::string line = Trim(value).empty() ? name + ";" : name + ": " + value;
+      const std::string line = Trim(value).empty() ? name + ";" : fmt::format("{}: {}", name, value);
       headers_ = curl_slist_append(headers_, line.c_str());
     }
     // Asking leave to send a large body costs a round trip.

@@ -56,7 +56,8 @@ class ScriptEventOf final : public ScriptEvent {
 template <class T>
 struct FieldAccess {
   using Assigned = T;
-  static const T& Read(Object*, const T& field) { return field; }
+  // The field outlives the call.
+  static const T& Read(Object*, const T& field) { return field; }  // NOLINT(bugprone-return-const-ref-from-parameter)
 };
 
 template <class... Args>

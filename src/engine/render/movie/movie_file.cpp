@@ -67,8 +67,11 @@ struct MovieFile::Codecs {
   Library scale{"swscale", LIBSWSCALE_VERSION_MAJOR};
   Library resample{"swresample", LIBSWRESAMPLE_VERSION_MAJOR};
 
+// The arguments are names, pasted into a declaration.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define IMPORT(library, function) \
   decltype(&::function) function = reinterpret_cast<decltype(&::function)>(library.Find(#function))
+  // NOLINTEND(bugprone-macro-parentheses)
   IMPORT(util, av_channel_layout_default);
   IMPORT(util, av_frame_alloc);
   IMPORT(util, av_frame_free);

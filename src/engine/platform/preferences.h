@@ -11,6 +11,8 @@ namespace brenix {
 
 class Preferences {
  public:
+  using Entry = std::variant<int, float, std::string>;
+
   // A file that cannot be understood is set aside, with a logged error.
   Preferences();
 
@@ -34,8 +36,6 @@ class Preferences {
   bool Save();
 
  private:
-  using Entry = std::variant<int, float, std::string>;
-
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string key, Entry value);

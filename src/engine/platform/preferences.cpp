@@ -20,7 +20,7 @@ using Json = nlohmann::json;
 // forged file cannot make the parser recurse as deep as it likes.
 class FlatMapReader {
  public:
-  explicit FlatMapReader(std::map<std::string, Preferences::Entry, std::less<>>& entries) : entries_(entries) {}
+  explicit FlatMapReader(Preferences::Entries& entries) : entries_(entries) {}
 
   bool null() { return Refuse("a null"); }
   bool boolean(bool) { return Refuse("a flag"); }
@@ -52,7 +52,7 @@ class FlatMapReader {
   }
   [[noreturn]] bool Refuse(const char* what) { Fail("it holds {}", what); }
 
-  std::map<std::string, Preferences::Entry, std::less<>>& entries_;
+  Preferences::Entries& entries_;
   std::string key_;
   bool open_ = false;
 };
@@ -99,12 +99,24 @@ void Preferences::DeleteKeysStartingWith(std::string_view prefix) {
   changed_ |= std::erase_if(entries_, [&](const auto& entry) { return entry.first.starts_with(prefix); }) > 0;
 }
 
-bool Preferences::Save() {
-  if (!changed_) return true;
+std::string Preferences::WriteEntries(const Entries& entries) {
   auto document = Json::object();
-  for (const auto& [key, entry] : entries_) std::visit([&](const auto& value) { document[key] = value; }, entry);
+  for (const auto& [key, entry] : entries) std::visit([&](const auto& value) { document[key] = value; }, entry);
   std::string bytes;
   Json::to_cbor(document, bytes);
+  return bytes;
+}
+
+Preferences::Entries Preferences::ReadEntries(std::string_view bytes) {
+  Entries entries;
+  FlatMapReader reader(entries);
+  if (!Json::sax_parse(bytes, &reader, Json::input_format_t::cbor)) Fail("it holds no map");
+  return entries;
+}
+
+bool Preferences::Save() {
+  if (!changed_) return true;
+  const std::string bytes = WriteEntries(entries_);
   changed_ = !RunLogged([&] { WriteFileAtomically(FilePath(), bytes, FileAccess::OwnerOnly); });
   return !changed_;
 }
@@ -113,8 +125,7 @@ void Preferences::Load() {
   const std::string path = FilePath();
   if (!FileExists(path)) return;
   try {
-    FlatMapReader reader(entries_);
-    if (!Json::sax_parse(ReadFile(path).value_or(""), &reader, Json::input_format_t::cbor)) Fail("it holds no map");
+    entries_ = ReadEntries(ReadFile(path).value_or(""));
   } catch (const std::exception& error) {
     entries_.clear();
     std::string aside = path + ".corrupt";

@@ -37,7 +37,7 @@ TEST_F(Bindings, EveryOperationRefusesWhatIsNotItsObjectAndNamesItself) {
 }
 
 // Every member of a live object, and every static one, given nothing, wrong kinds and a destroyed object: each call
-// may refuse, but none may crash, now or in the frames that follow.
+// may refuse, with an error that names it, but none may crash, now or in the frames that follow.
 TEST_F(Bindings, EveryOperationSurvivesWrongArguments) {
   SetGlobal("description", DescribeBindings());
   Run(R"lua(
@@ -60,8 +60,10 @@ TEST_F(Bindings, EveryOperationSurvivesWrongArguments) {
       end
     end
 
+    -- These write wherever they are told to, which would be beside the test.
+    local writers = {SaveText = true, WriteJson = true, ScreenShotToPNG = true}
     local class, live
-    tried = 0
+    tried, unnamed = 0, {}
     for line in description:gmatch("[^\n]+") do
       local path = line:match("^[%w.]+")
       if path then
@@ -69,18 +71,21 @@ TEST_F(Bindings, EveryOperationSurvivesWrongArguments) {
         live = specimen(path, class)
       end
       local kind, operation = line:match("^  ([.:])([%w_]+)%(%)")
-      if operation and (kind == "." or live) then
+      if operation and (kind == "." or live) and not writers[operation] then
         for _, arguments in ipairs(calls) do
+          local sound, message
           if kind == "." then
-            pcall(class[operation], table.unpack(arguments, 1, 3))
+            sound, message = pcall(class[operation], table.unpack(arguments, 1, 3))
           else
-            pcall(class[operation], live, table.unpack(arguments, 1, 3))
+            sound, message = pcall(class[operation], live, table.unpack(arguments, 1, 3))
           end
+          if not sound and not tostring(message):find(operation, 1, true) then unnamed[operation] = tostring(message) end
           tried = tried + 1
         end
       end
     end)lua");
   EXPECT_GT(Eval("tried").AsInteger(), 10000);
+  EXPECT_EQ(Eval("unnamed").ToString(), "[]");
   RunFrames(3);
   TakeErrors();
 }

@@ -87,9 +87,10 @@ using Json = LibraryTest;
 TEST_F(Json, IsEditedInPlaceAndKeepsItsOrder) {
   Run(R"(
     local Json = Lib.JsonUtil
-    local map = Json.Deserialize('{"z": [1, 2.5, "三"], "a": null}')
+    local map = Json.Deserialize('{"z": [1, 2.5, "三"], "a": null, "TypeName": "a key"}')
     local list = Json.getJsonValue(map, "z")
-    note(#list, list[0], map.z[2], math.type(list[0]), Json.getJsonValue(map, "absent"))
+    note(#list, list[0], map.z[2], math.type(list[0]), Json.getJsonValue(map, "absent"), map.TypeName)
+    Json.addToDictionary(map, "TypeName", nil)
     Json.resetListVal(list, "appended", 0)
     Json.resetListVal(list, "replaced", 2)
     Json.resetListVal(list, true, 4)
@@ -98,7 +99,9 @@ TEST_F(Json, IsEditedInPlaceAndKeepsItsOrder) {
     Json.addToDictionary(inner, "table", { k = { "\"" } })
     note(Json.Serialize(map))
   )");
-  EXPECT_EQ(TakeNotes(), R"(3 1 三 integer nil, {"z":[1,2.5,"replaced","appended",true],"a":{"table":{"k":["\""]}}})");
+  EXPECT_EQ(TakeNotes(),
+            R"(3 1 三 integer nil a key, {"z":[1,2.5,"replaced","appended",true],"a":{"table":{"k":["\""]}},)"
+            R"("TypeName":null})");
 }
 
 TEST_F(Json, TakesTablesAndRecordsAndGivesTables) {

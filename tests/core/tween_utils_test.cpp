@@ -137,6 +137,7 @@ TEST_F(TweenToolbox, FollowsTheGraphOfAnEase) {
   Run(R"(
     fails("pointCount", object.DoEasePath, object, 1, 0, 1, nil, false, 1, 1)
     fails("pointCount", object.DoEaseScale, object, 1, -1, 1, 2, false)
+    fails("pointCount", object.DoEaseScale, object, 1, 2147483647, 1, 2, false)
     object:SetPosition(10, 10, 3)
     object:SetScale(-1, 1)
     object:DoEasePath(1, 4, 1, note("p"), true, 40, 80)

@@ -62,5 +62,16 @@ TEST_F(PreferenceStore, SetsACorruptFileAsideInsteadOfOverwritingIt) {
   }
 }
 
+TEST_F(PreferenceStore, RefusesAForgedFileWithoutRecursingIntoIt) {
+  // One key whose value is a list in a list in a list..., a million deep.
+  const std::string forged = "\xa1\x61k" + std::string(1'000'000, '\x81') + '\x00';
+  for (const std::string& bytes : {forged, std::string("\xa1\x61k\xf5"), std::string("\x07")}) {
+    Restart();
+    WriteFileAtomically(Preferences::FilePath(), bytes);
+    EXPECT_FALSE(Preferences::Current().HasKey("k"));
+    EXPECT_TRUE(Contains(TakeErrors(), "set aside"));
+  }
+}
+
 }  // namespace
 }  // namespace brenix

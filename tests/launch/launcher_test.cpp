@@ -3,11 +3,15 @@
 #include "core/messages/sys_delegate.h"
 #include "core/settings/config_util.h"
 #include "engine/assets/built_in.h"
+#include "engine/platform/device.h"
+#include "engine/platform/java_bridge.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/graphic.h"
 #include "launch/update/resource_update_manager.h"
 #include "net/http/messages.h"
+#include "net/sdk/desktop_java_side.h"
 #include "proto/session.pb.h"
 #include "proto/update.pb.h"
 #include "tests/support/game_test.h"
@@ -59,6 +63,35 @@ TEST_F(Launching, GoesFromTheTapToTheScriptAndAgainAfterARelaunch) {
   Tap("start/tap");
   AwaitScripts(2);
   EXPECT_EQ(RequestNames(), road + " " + road);
+}
+
+// The desktop's side, which also notes the analytics events that reach it.
+struct EventRecorder : JavaSide {
+  Value CallActivity(const std::string& method, const ValueList& arguments) override {
+    if (method == "_logEvent") events.push_back(arguments.at(0).AsText());
+    return desktop->CallActivity(method, arguments);
+  }
+  Value CallHelper(const std::string& className, const std::string& method, const ValueList& arguments) override {
+    return desktop->CallHelper(className, method, arguments);
+  }
+
+  const std::shared_ptr<DesktopJavaSide> desktop = std::make_shared<DesktopJavaSide>();
+  std::vector<std::string> events;
+};
+
+TEST_F(Launching, TellsTheSdkOfEveryConnectAndOfTheUpdate) {
+  PackGame();
+  server.Game().Script("firstConnect", RawReply{"down"});
+  Restart();
+  Device::Current().systemLanguage = "English";
+  const auto recorder = std::make_shared<EventRecorder>();
+  JavaBridge::Current().Install(recorder);
+  BuiltIn::LoadScene("Game");
+  AwaitObject("start/tap");
+  EXPECT_EQ(Join(recorder->events, " "), "OpenGame OpenGame");
+  Tap("start/tap");
+  AwaitScripts();
+  EXPECT_EQ(Join(recorder->events, " "), "OpenGame OpenGame CheckUpdate UpdateFinished");
 }
 
 TEST_F(Launching, WarnsAfterEverySixFailedConnects) {
@@ -153,6 +186,22 @@ TEST_F(Launching, TheStartViewLeadsToTheGameAtOnce) {
   BuiltIn::LoadScene("Jump");
   AwaitObject("start/tap");
   EXPECT_FALSE(SceneObject::Find("Jump"));
+}
+
+TEST_F(Launching, TheStarterFreezesEverySkeletonBelowIt) {
+  PackGame({{"builtin/Scenes/Still.scene", R"({
+    "/Still": {"InitStart": {}, "/hero": {"SkeletonGraphic": {}},
+               "/hidden": {"active": false, "/deep": {"SkeletonGraphic": {}}}},
+    "/Other": {"SkeletonGraphic": {}}})"}});
+  Restart();
+  BuiltIn::LoadScene("Still");
+  RunFrames(2);
+  std::string frozen;
+  for (const char* root : {"Still", "Other"}) {
+    for (const SkeletonGraphic* skeleton : SceneObject::Find(root)->GetComponentsInChildren<SkeletonGraphic>(true))
+      frozen += fmt::format("{}:{} ", skeleton->Owner().Name(), skeleton->freeze);
+  }
+  EXPECT_EQ(frozen, "hero:true deep:true Other:false ");
 }
 
 TEST_F(Launching, TheDiagnosticLogsASettingAndATableCell) {

@@ -288,5 +288,16 @@ TEST_F(Channel, AbortsItsTransferWhenDestroyed) {
   StepUntil([&] { return peer.OtherSideClosed(); });
 }
 
+TEST_F(Channel, SpeaksTlsToAnHttpsAddress) {
+  LoopbackPeer peer;
+  peer.Listen();
+  Run(fmt::format("http.serverURL = 'https://127.0.0.1:{}/'; ask('HttpRequest', 'buy')", peer.Port()));
+  // A TLS handshake record, where plain HTTP would begin with its method.
+  StepUntil([&] { return peer.Received().size() >= 2; });
+  EXPECT_EQ(peer.Received().substr(0, 2), "\x16\x03");
+  peer.Hangup();
+  EXPECT_EQ(Settle(), "Error: no network [OK]");
+}
+
 }  // namespace
 }  // namespace brenix

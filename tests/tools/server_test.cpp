@@ -2,7 +2,9 @@
 #include "engine/web/web_request.h"
 #include "net/http/http_behaviour.h"
 #include "proto/update.pb.h"
+#include "tests/support/loopback.h"
 #include "tests/support/net_test.h"
+#include "tests/support/process.h"
 
 namespace brenix {
 namespace {
@@ -76,6 +78,31 @@ TEST_F(StandIn, LogsAnUnknownSessionOut) {
 TEST_F(StandIn, RefusesAPortThatIsTaken) {
   const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
   EXPECT_THROW(StandInServer({.port = port}), Error);
+}
+
+using ServerProgram = NetTest;
+
+TEST_F(ServerProgram, TakesTheHandshakeTextsOfTheGamesOwnConfiguration) {
+  const std::string own =
+      R"({"keyPrefix": "abcd", "ivPrefix": "efgh", "passPhrase": "knotRope", "certificateSalt": "pepper7"})";
+  const std::string key = folder / "key", config = folder / "config.json";
+  WriteFileAtomically(key, kContentKey);
+  WriteFileAtomically(config, R"({"keyPrefix": "abcd", "ivPrefix": "efgh", "passPhrase": "knotRope"})");
+  Process refusing({ProgramPath("brenix-server"), "--key-file", key, "--config", config});
+  EXPECT_EQ(refusing.Wait(), 1);
+  EXPECT_TRUE(Contains(refusing.Output(), "certificateSalt"));
+
+  WriteFileAtomically(config, own);
+  Process program({ProgramPath("brenix-server"), "--key-file", key, "--config", config});
+  ASSERT_TRUE(Eventually([&] { return program.Output().find('\n') != std::string::npos; })) << program.Output();
+  PackConfig(own);
+  // This server, and then the in-process one, which keeps the sample's texts.
+  for (const auto& [url, expected] :
+       {std::pair(program.Output().substr(0, program.Output().find('\n')), "true"), std::pair(server.Url(), "false")}) {
+    Run(fmt::format("http.serverURL = '{}'; http:ConnectServer(note)", url));
+    StepUntil([this] { return HasNotes(); });
+    EXPECT_EQ(TakeNotes(), expected);
+  }
 }
 
 }  // namespace

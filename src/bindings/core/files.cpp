@@ -72,9 +72,9 @@ void BindFiles(const LuaTable& library) {
 
   Toolbox(library, "MyStrHelper").Static<&MyStrHelper::ReadBytes>("ReadBytes").Static<&MyStrHelper::ReadStr>("ReadStr");
 
-  // No named members, which would hide keys of the same name.
-  Class<JsonList>(library, "JsonList").Index<&JsonList::Get>().Length<&JsonList::Count>().Pairs<ElementsOf>();
-  Class<JsonMap>(library, "JsonMap").Index<&JsonMap::Get>().Length<&JsonMap::Count>().Pairs<MembersOf>();
+  // No named members, not even inherited ones, which would hide keys of the same name.
+  Class<JsonList, JsonList>(library, "JsonList").Index<&JsonList::Get>().Length<&JsonList::Count>().Pairs<ElementsOf>();
+  Class<JsonMap, JsonMap>(library, "JsonMap").Index<&JsonMap::Get>().Length<&JsonMap::Count>().Pairs<MembersOf>();
 
   Toolbox(library, "JsonUtil")
       .Static<&JsonUtil::Deserialize>("Deserialize")

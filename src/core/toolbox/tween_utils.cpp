@@ -52,9 +52,13 @@ class ArrowFlicker {
   bool armed_ = false;
 };
 
+// Far finer than a screen shows, and few enough that a script's wild count cannot stall the frame.
+constexpr int kMaxEasePoints = 1000;
+
 // The ease's value at each of the `pointCount` + 1 ends of equal segments.
 std::vector<float> SampleEase(Ease ease, int pointCount, bool reverse) {
-  if (pointCount < 1) Fail("pointCount must be at least 1, not {}", pointCount);
+  if (pointCount < 1 || pointCount > kMaxEasePoints)
+    Fail("pointCount must be from 1 to {}, not {}", kMaxEasePoints, pointCount);
   std::vector<float> samples;
   for (int64_t k = 0; k <= pointCount; ++k) {
     samples.push_back(Eased(ease, static_cast<float>(reverse ? pointCount - k : k) / static_cast<float>(pointCount)));

@@ -12,6 +12,52 @@
 // The file is a CBOR map instead of JSON text, because scripts store texts that are no UTF-8 and floats of any value.
 
 namespace brenix {
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads the one flat map that Save writes, as the parser meets it. A nested container is refused where it starts, so a
+// forged file cannot make the parser recurse as deep as it likes.
+class FlatMapReader {
+ public:
+  explicit FlatMapReader(Preferences::Entries& entries) : entries_(entries) {}
+
+  bool null() { return Refuse("a null"); }
+  bool boolean(bool) { return Refuse("a flag"); }
+  bool number_integer(int64_t number) { return Add(static_cast<int>(number)); }
+  bool number_unsigned(uint64_t number) { return Add(static_cast<int>(number)); }
+  bool number_float(double number, const std::string&) { return Add(static_cast<float>(number)); }
+  bool string(std::string& text) { return Add(std::move(text)); }
+  bool binary(Json::binary_t&) { return Refuse("bytes"); }
+  bool start_array(size_t) { return Refuse("a list"); }
+  bool end_array() { return false; }
+  bool start_object(size_t) {
+    if (std::exchange(open_, true)) return Refuse("a nested map");
+    return true;
+  }
+  bool end_object() { return true; }
+  bool key(std::string& name) {
+    key_ = std::move(name);
+    return true;
+  }
+  bool parse_error(size_t position, const std::string&, const Json::exception&) {
+    Fail("it is malformed at byte {}", position);
+  }
+
+ private:
+  bool Add(Preferences::Entry entry) {
+    if (!open_) return Refuse("no map");
+    entries_[std::move(key_)] = std::move(entry);
+    return true;
+  }
+  [[noreturn]] bool Refuse(const char* what) { Fail("it holds {}", what); }
+
+  Preferences::Entries& entries_;
+  std::string key_;
+  bool open_ = false;
+};
+
+}  // namespace
 
 Preferences::Preferences() {
   Load();
@@ -53,12 +99,24 @@ void Preferences::DeleteKeysStartingWith(std::string_view prefix) {
   changed_ |= std::erase_if(entries_, [&](const auto& entry) { return entry.first.starts_with(prefix); }) > 0;
 }
 
+std::string Preferences::WriteEntries(const Entries& entries) {
+  auto document = Json::object();
+  for (const auto& [key, entry] : entries) std::visit([&](const auto& value) { document[key] = value; }, entry);
+  std::string bytes;
+  Json::to_cbor(document, bytes);
+  return bytes;
+}
+
+Preferences::Entries Preferences::ReadEntries(std::string_view bytes) {
+  Entries entries;
+  FlatMapReader reader(entries);
+  if (!Json::sax_parse(bytes, &reader, Json::input_format_t::cbor)) Fail("it holds no map");
+  return entries;
+}
+
 bool Preferences::Save() {
   if (!changed_) return true;
-  auto document = nlohmann::json::object();
-  for (const auto& [key, entry] : entries_) std::visit([&](const auto& value) { document[key] = value; }, entry);
-  std::string bytes;
-  nlohmann::json::to_cbor(document, bytes);
+  const std::string bytes = WriteEntries(entries_);
   changed_ = !RunLogged([&] { WriteFileAtomically(FilePath(), bytes, FileAccess::OwnerOnly); });
   return !changed_;
 }
@@ -67,13 +125,7 @@ void Preferences::Load() {
   const std::string path = FilePath();
   if (!FileExists(path)) return;
   try {
-    const auto document = nlohmann::json::from_cbor(ReadFile(path).value_or(""));
-    if (!document.is_object()) Fail("it holds no map");
-    for (const auto& [key, value] : document.items()) {
-      entries_[key] = value.is_number_integer() ? Entry(value.get<int>())
-                      : value.is_number()       ? Entry(value.get<float>())
-                                                : Entry(value.get<std::string>());
-    }
+    entries_ = ReadEntries(ReadFile(path).value_or(""));
   } catch (const std::exception& error) {
     entries_.clear();
     std::string aside = path + ".corrupt";

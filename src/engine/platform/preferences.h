@@ -11,6 +11,13 @@ namespace brenix {
 
 class Preferences {
  public:
+  using Entry = std::variant<int, float, std::string>;
+  using Entries = std::map<std::string, Entry, std::less<>>;
+
+  // The file's bytes. Reading fails on anything but one flat map of such entries.
+  static std::string WriteEntries(const Entries& entries);
+  static Entries ReadEntries(std::string_view bytes);
+
   // A file that cannot be understood is set aside, with a logged error.
   Preferences();
 
@@ -34,14 +41,12 @@ class Preferences {
   bool Save();
 
  private:
-  using Entry = std::variant<int, float, std::string>;
-
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string key, Entry value);
   void Load();
 
-  std::map<std::string, Entry, std::less<>> entries_;
+  Entries entries_;
   bool changed_ = false;
 };
 

@@ -52,6 +52,9 @@ class SingletonBehaviour : public Behaviour {
   virtual void AfterAwake() {}
 
  private:
+  friend T;
+  SingletonBehaviour() = default;
+
   struct Record {
     Handle<T> instance;
   };
@@ -85,6 +88,9 @@ class SingletonScriptable : public Object {
   virtual void AfterCreate() {}
 
  private:
+  friend T;
+  SingletonScriptable() = default;
+
   struct Record {
     std::shared_ptr<T> instance;
   };

@@ -16,7 +16,9 @@ void SlowTime::SlowOne() {
 }
 
 void SlowTime::StopOne() {
-  if (scaleCnt_ > 0 && --scaleCnt_ == 0) Utils::SetTimeScale(1);
+  if (scaleCnt_ == 0) return;
+  --scaleCnt_;
+  if (scaleCnt_ == 0) Utils::SetTimeScale(1);
 }
 
 void SlowTime::Clear() {

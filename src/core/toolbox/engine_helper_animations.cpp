@@ -100,7 +100,8 @@ void FlyCurve(const std::vector<Transform*>& targets, Vec3 startPos, Vec3 destin
 
 void ChildrenFlyCurve(Transform& target, Vec3 startPos, Vec3 destination, float duration, ActionDelegate onOneFinished,
                       ActionDelegate onFinished) {
-  const std::vector<Transform*> children = target.Children();
+  // A copy, since activating a child runs hooks that may move the children about.
+  const std::vector<Transform*> children = target.Children();  // NOLINT(performance-unnecessary-copy-initialization)
   FlyCurve(children, startPos, destination, duration, std::move(onOneFinished), std::move(onFinished));
 }
 

@@ -37,7 +37,11 @@ class ModuleManager::Transition {
     if (manager_->currentModule_) manager_->currentModule_->DoEnable();
     RunLogged(onFinished);
     End();
+    if (manager_) manager_->RecycleStrays();
   }
+
+  // The modules that it is yet to place, which are neither current nor on the stack meanwhile.
+  std::vector<Handle<ModuleBase>> moving;
 
  private:
   void End() {
@@ -59,6 +63,7 @@ void ModuleManager::OpenModule(const std::string& moduleName, const Parameters& 
   const auto transition = std::make_shared<Transition>(*this);
   ModuleBase& module = CreateModule(moduleName);
   const Opening opening{name, currentModule_, currentModule_->Name(), backStep, withOthersHide, includeHideMain};
+  transition->moving = {opening.left, module};
   currentModule_ = module;
   opening.left->Disable();
   module.OnAssetCacheFinished = [this, transition, opening, onFinished] {
@@ -92,6 +97,8 @@ void ModuleManager::ReturnBack(int step, ActionDelegate onFinished) {
 
   ModuleBase* survivor = FindModule(popped.front().moduleName);
   const Handle target = survivor ? *survivor : CreateModule(popped.front().moduleName);
+  for (const ModuleRecord& record : popped) transition->moving.emplace_back(FindModule(record.moduleName));
+  transition->moving.push_back(target);
   const ActionDelegate goOn = [this, transition, target, popped, onFinished] {
     if (!transition->IsRunning()) return;
     DoReturnBack(*target, popped, [transition, onFinished] {
@@ -110,13 +117,16 @@ void ModuleManager::ResetMainModule(const std::string& moduleName, ActionDelegat
   ModuleBase& module = CreateModule(moduleName);
   mainModule_ = moduleName;
   const Handle<ModuleBase> left = std::exchange(currentModule_, module);
-  module.OnAssetCacheFinished = WhileAlive(this, [this, left, others, onFinished] {
+  resets_.push_back({module, others});
+  module.OnAssetCacheFinished = WhileAlive(this, [this, left, others, onFinished, reset = Handle(module)] {
     clearWindow(left.Get());
     Recycle(left.Get());
     for (const Handle<ModuleBase>& other : others) {
       if (other != currentModule_) Recycle(other.Get());
     }
-    onFinished();
+    RunLogged(onFinished);
+    std::erase_if(resets_, [&](const PendingReset& pending) { return pending.module == reset; });
+    RecycleStrays();
   });
   module.Enter(objs, false);
 }
@@ -127,6 +137,7 @@ void ModuleManager::Clear() {
   mainModule_.clear();
   SortingLayer = 0;
   SetTransition(nullptr);
+  resets_.clear();
   if (!Parent) return;
   clearWindow(nullptr);
   const std::vector<Transform*> remaining = Parent->Children();
@@ -246,6 +257,28 @@ void ModuleManager::DoReturnBack(ModuleBase& target, const std::vector<ModuleRec
     Recycle(left.Get());
     onDone();
   }));
+}
+
+// Whether something under way still has a part for it.
+bool ModuleManager::IsHeld(const ModuleBase& module) const {
+  const auto among = [&module](const std::vector<Handle<ModuleBase>>& modules) {
+    return std::ranges::any_of(modules, [&module](const Handle<ModuleBase>& held) { return held == &module; });
+  };
+  return &module == currentModule_.Get() ||
+         std::ranges::any_of(moduleList_,
+                             [&](const ModuleRecord& record) { return FindModule(record.moduleName) == &module; }) ||
+         (transition_ && among(transition_->moving)) || std::ranges::any_of(resets_, [&](const PendingReset& reset) {
+           return reset.module == &module || among(reset.doomed);
+         });
+}
+
+// A reset whose module is left or recycled before it has entered never discards what it was to, and a module that
+// nothing holds any longer would stay for good, neither shown nor on the stack.
+void ModuleManager::RecycleStrays() {
+  std::erase_if(resets_, [](const PendingReset& reset) { return !reset.module; });
+  for (const Handle<ModuleBase>& module : Modules()) {
+    if (module && !IsHeld(*module)) Recycle(module.Get());
+  }
 }
 
 }  // namespace brenix

@@ -60,6 +60,13 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
 
   class Transition;
 
+  // A reset whose module has yet to enter.
+  struct PendingReset {
+    Handle<ModuleBase> module;
+    // What it discards once the module has entered.
+    std::vector<Handle<ModuleBase>> doomed;
+  };
+
   int Depth() const { return static_cast<int>(moduleList_.size()); }
   bool IsMain(const std::string& name) const;
   void SetTransition(const Transition* transition);
@@ -72,12 +79,15 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
   void DropModules(ModuleBase* left, int backStep);
   std::vector<std::string> HideModules(ModuleBase* lastModule, int backStep, bool hideMain);
   void DoReturnBack(ModuleBase& target, const std::vector<ModuleRecord>& popped, ActionDelegate onDone);
+  bool IsHeld(const ModuleBase& module) const;
+  void RecycleStrays();
 
   Handle<ModuleBase> currentModule_;
   // The bottom first. The current module is not on it.
   std::vector<ModuleRecord> moduleList_;
   std::string mainModule_;
   const Transition* transition_ = nullptr;
+  std::vector<PendingReset> resets_;
 };
 
 }  // namespace brenix

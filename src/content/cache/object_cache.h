@@ -115,6 +115,8 @@ class ObjectCache : public SingletonBehaviour<ObjectCache> {
   std::unordered_map<std::string, ObjectCacheRec> cachedAssets_;
   uint64_t lastSerial_ = 0;
   bool inCaching_ = false;
+  // Counts the relaunches, which call off the jobs still waiting for their turn.
+  int clears_ = 0;
   std::unordered_map<std::string, std::vector<Handle<SceneObject>>> pools_;
   Handle<Transform> warmUpRoot_;
   double lastClearTime_ = 0;

@@ -48,6 +48,8 @@ class ObjectCache : public SingletonBehaviour<ObjectCache> {
   SceneObject* CreateObject(const std::string& name, bool createActive, Transform* parent = nullptr);
   // Pools an object that has a cached asset's name, and destroys any other. `comp` is destroyed first.
   void Recycle(EngineObject* go, Component* comp = nullptr);
+  // Whether it waits in a pool, and so is no one's to use.
+  bool IsPooled(const SceneObject& object) const;
   // Fills a pool up to `count`.
   void WarmupGameObject(const std::string& name, int count);
 

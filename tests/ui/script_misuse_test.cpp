@@ -6,8 +6,8 @@ namespace {
 
 using ScriptMisuse = ModuleTest;
 
-// Every operation of the module, view, overlay and content classes, on a live object, with arguments that are
-// missing, of the wrong kind or destroyed. Each either works or raises an error that names it; none may crash.
+// Every operation and writable field of the module, view, overlay and content classes, on a live object, with values
+// that are missing, of the wrong kind or destroyed. Each either works or raises an error that names it; none may crash.
 TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
   Start(Module("Main", {"MainView"}) + ContentFiles{{"Tables/Items.csv", "id,name\n1,one\n"}},
         "manager:ResetMainModule('Main')");
@@ -15,8 +15,8 @@ TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
   Run(R"lua(
     local dead = Engine.SceneObject("dead")
     Engine.Object.DestroyNow(dead)
-    local module = manager.CurrentModule
-    local view = module:CheckView("MainView")
+    module = manager.CurrentModule
+    view = module:CheckView("MainView")
     local live = {ModuleBase = module, ViewBase = view, ViewModelBase = view.BindingContext,
                   BindableProperty = Lib.BindableProperty("int"), TableRec = Lib.ResTableContainer.instance:GetTable("Items")}
     live.IResTable = live.TableRec
@@ -40,6 +40,16 @@ TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
         local ok, single = pcall(function() return class and class.instance end)
         instance = live[path] or (ok and single) or nil
       end
+      local field, static = line:match("^  %.([%w_]+)(.*)$")
+      if class and field and not static:find("read-only") and not static:find("static") and instance then
+        for _, value in ipairs{7, -1, 99, 2.5, "x", {}, dead, false} do
+          local sound, message = pcall(function() instance[field] = value end)
+          if not sound and not tostring(message):find(field, 1, true) then
+            unnamed[#unnamed + 1] = name .. "." .. field .. " = " .. tostring(value) .. ": " .. tostring(message)
+          end
+          tried = tried + 1
+        end
+      end
       local form, operation = line:match("^  ([:.])([%w_]+)%(%)")
       if class and operation and not skipped[operation] and (form == "." or instance) then
         for _, arguments in ipairs(kinds) do
@@ -54,6 +64,12 @@ TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
         end
       end
     end)lua");
+  // Kinds that no enumeration has, on a view that opens and closes with them.
+  Run(R"(for _, kind in ipairs{-1, 99} do
+                     view.Anim, view.Shadow, module.moduleState, view.viewState = kind, kind, kind, kind
+                     module:ShowView("MainView", true) module:HideView("MainView", true) view:OnOpen(true)
+                   end)");
+  RunFor(2);
   EXPECT_GT(Eval("tried").AsInteger(), 1000);
   // What they started runs its course.
   RunFor(3);

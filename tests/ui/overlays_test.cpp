@@ -169,6 +169,15 @@ TEST_F(Overlays, TheShadowStaysJustBelowTheLatestTargetThatShows) {
             true);
 }
 
+TEST_F(Overlays, ATopBarStillCachingAtARelaunchIsNotBuilt) {
+  Start({});
+  Run("Lib.ObjectCache.instance:Clear() Lib.ResourceManager.instance:init(noting 'built') "
+      "Lib.RootManager.instance:Clear()");
+  RunFor(1);
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_EQ(Eval("Lib.ResourceManager.instance.TopView"), Value());
+}
+
 TEST_F(Overlays, OfOverlappingRequestsForOneImageTheLatestHolds) {
   Start(Module("Main"), R"(manager:ResetMainModule("Main")
                            icon = Engine.SceneObject("icon") image = icon:AddComponent("Image"))");

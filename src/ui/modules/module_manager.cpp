@@ -97,8 +97,9 @@ void ModuleManager::ReturnBack(int step, ActionDelegate onFinished) {
 
   ModuleBase* survivor = FindModule(popped.front().moduleName);
   const Handle target = survivor ? *survivor : CreateModule(popped.front().moduleName);
-  for (const ModuleRecord& record : popped) transition->moving.emplace_back(FindModule(record.moduleName));
   transition->moving.push_back(target);
+  for (size_t i = 1; i < popped.size(); ++i)
+    transition->moving.emplace_back(FindModule(popped[i].moduleName, target.Get()));
   const ActionDelegate goOn = [this, transition, target, popped, onFinished] {
     if (!transition->IsRunning()) return;
     DoReturnBack(*target, popped, [transition, onFinished] {
@@ -168,15 +169,16 @@ std::vector<Handle<ModuleBase>> ModuleManager::Modules() const {
 }
 
 // Never the current module, which may bear the name of one that it is about to replace.
-ModuleBase* ModuleManager::FindModule(const std::string& name) const {
+ModuleBase* ModuleManager::FindModule(const std::string& name, const ModuleBase* except) const {
   for (const Handle<ModuleBase>& module : Modules()) {
-    if (module != currentModule_ && module->Name() == name) return module.Get();
+    if (module != currentModule_ && module != except && module->Name() == name) return module.Get();
   }
   return nullptr;
 }
 
+// Never the current module, which a reset that a return has overtaken may still take for the one that it left.
 void ModuleManager::Recycle(ModuleBase* module) {
-  if (!module || !module->IsAlive()) return;
+  if (!module || !module->IsAlive() || module == currentModule_.Get()) return;
   const std::string name = module->ModuleName();
   const bool force = module->ForceClearModule();
   module->Exit();
@@ -235,7 +237,8 @@ std::vector<std::string> ModuleManager::HideModules(ModuleBase* lastModule, int 
 }
 
 void ModuleManager::DoReturnBack(ModuleBase& target, const std::vector<ModuleRecord>& popped, ActionDelegate onDone) {
-  for (size_t i = 1; i < popped.size(); ++i) Recycle(FindModule(popped[i].moduleName));
+  // A reset may have made a namesake of the target, which the stack then holds twice.
+  for (size_t i = 1; i < popped.size(); ++i) Recycle(FindModule(popped[i].moduleName, &target));
   std::vector<ModuleBase*> toUnhide;
   for (const std::string& name : popped.front().backToShowModules) {
     ModuleBase* module = FindModule(name);

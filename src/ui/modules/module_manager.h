@@ -72,7 +72,7 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
   void SetTransition(const Transition* transition);
   ModuleBase& CreateModule(const std::string& moduleName);
   std::vector<Handle<ModuleBase>> Modules() const;
-  ModuleBase* FindModule(const std::string& name) const;
+  ModuleBase* FindModule(const std::string& name, const ModuleBase* except = nullptr) const;
   void Recycle(ModuleBase* module);
   void clearWindow(const ModuleBase* lastModule);
   void FinishOpening(const Opening& opening);

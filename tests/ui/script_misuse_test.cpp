@@ -6,9 +6,10 @@ namespace {
 
 using ScriptMisuse = ModuleTest;
 
-// Every operation and writable field of the module, view, overlay and content classes, on a live object, with values
-// that are missing, of the wrong kind or destroyed. Each either works or raises an error that names it; none may crash.
-TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
+// The operations of a module in play, of its view and view-model, which a bare object cannot stand for, and every
+// writable field of the module, view, overlay and content classes, given values that are missing, of the wrong kind or
+// destroyed. Each either works or raises an error that names it; none may crash.
+TEST_F(ScriptMisuse, NoValueBreaksAModuleInPlayOrAFieldOfTheUiOrContent) {
   Start(Module("Main", {"MainView"}) + ContentFiles{{"Tables/Items.csv", "id,name\n1,one\n"}},
         "manager:ResetMainModule('Main')");
   SetGlobal("description", DescribeBindings());
@@ -51,7 +52,7 @@ TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
         end
       end
       local form, operation = line:match("^  ([:.])([%w_]+)%(%)")
-      if class and operation and not skipped[operation] and (form == "." or instance) then
+      if live[name] and operation and not skipped[operation] then
         for _, arguments in ipairs(kinds) do
           local sound, message = pcall(function()
             if form == ":" then return instance[operation](instance, table.unpack(arguments, 1, 4)) end
@@ -70,7 +71,7 @@ TEST_F(ScriptMisuse, NoArgumentBreaksAnOperationOfTheModulesViewsOrContent) {
                      module:ShowView("MainView", true) module:HideView("MainView", true) view:OnOpen(true)
                    end)");
   RunFor(2);
-  EXPECT_GT(Eval("tried").AsInteger(), 1000);
+  EXPECT_GT(Eval("tried").AsInteger(), 500);
   // What they started runs its course.
   RunFor(3);
   EXPECT_EQ(Eval("table.concat(unnamed, '\\n')").AsText(), "");

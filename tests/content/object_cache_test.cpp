@@ -155,6 +155,19 @@ TEST_F(AssetCache, ThePeriodicPassReleasesOneOldAssetAtATimeAndOnlyWhenAllowed) 
   EXPECT_TRUE(Cached().IsCached("gem"));
 }
 
+TEST_F(AssetCache, ARelaunchCallsOffTheJobsThatWaitButNotTheOneThatRuns) {
+  std::string story;
+  Cached().CacheAssets(false, "running", nullptr, [&] { story += "running"; }, {"a"});
+  Cached().CacheAssets(false, "waiting", nullptr, [&] { story += " waiting"; }, {"b"});
+  Cached().Clear();
+  ResManager::instance().Clear();
+  Cached().CacheAssets(false, "later", nullptr, [&] { story += " later"; }, {"a"});
+  Await([&] { return !Cached().InCaching(); });
+  RunFor(1);
+  EXPECT_EQ(story, "running later");
+  EXPECT_FALSE(Cached().IsCached("b"));
+}
+
 TEST_F(AssetCache, ForceGcSweepsAtMostOnceASecond) {
   const auto orphan = [&] {
     Cache({"a"}, "group");

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "content/audio/audio_manager.h"
 #include "content/cache/object_cache.h"
 #include "script/lua_state.h"
@@ -124,6 +126,69 @@ TEST_F(Modules, LeaveNoScriptBehindWhenTheyAreLeftOrReset) {
     Play("manager:ShowModule('A')");
     Play(leave);
     EXPECT_EQ(settledReferences(), before) << leave;
+  }
+}
+
+// Entries end in any order, navigation comes at any moment, and a reset may come from inside a completion or a hook.
+// Once all is settled and the player has gone back to the bottom, the current module must be the only one left.
+TEST_F(Modules, NoOrderOfEntriesAndStepsLeavesAStrayModule) {
+  ContentFiles files;
+  for (const char* name : {"M0", "M1", "M2", "M3"}) {
+    files[fmt::format("Lua/{}.lua", name)] = R"(function OnEnter(_, entered) pending[#pending + 1] = entered end
+      for _, hook in ipairs{"DoEnable", "Disable", "OnDoHide", "OnDoUnhide", "OnExit"} do
+        _ENV[hook] = function() spring(hook) end
+      end)";
+  }
+  Start(files, R"(
+    pending = {}
+    function finish(i) table.remove(pending, i)() end
+    function settle() while #pending > 0 do finish(1) end end
+    function resetting(name) return function() manager:ResetMainModule(name) end end
+    function spring(hook)
+      if trap and trap.hook == hook then
+        local name = trap.name
+        trap = nil
+        manager:ResetMainModule(name)
+      end
+    end)");
+  for (const unsigned seed : {1U, 6U}) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    const auto flag = [&] { return pick(2) ? "true" : "false"; };
+    for (int round = 0; round < 300; ++round) {
+      Run("trap = nil settle() manager:Clear() manager:ResetMainModule('M0')");
+      std::string story;
+      for (int move = 0; move < 8; ++move) {
+        const std::string name = fmt::format("'M{}'", pick(4));
+        std::string call;
+        switch (pick(9)) {
+          case 0: call = fmt::format("manager:ResetMainModule({})", name); break;
+          case 1: call = fmt::format("manager:ShowModule({}, nil, {}, nil, {})", name, flag(), flag()); break;
+          case 2: call = fmt::format("manager:TransTo({}, nil, {}, nil, {})", name, flag(), flag()); break;
+          case 3: call = fmt::format("manager:ChangeModule({})", name); break;
+          case 4: call = fmt::format("manager:ReturnBack({}, nil)", pick(3)); break;
+          case 5:
+            call = fmt::format("manager:ShowModule({}, nil, {}, resetting('M{}'), false)", name, flag(), pick(4));
+            break;
+          case 6: {
+            static constexpr const char* kHooks[] = {"DoEnable", "Disable", "OnDoHide", "OnDoUnhide", "OnExit"};
+            call = fmt::format("trap = {{hook = '{}', name = {}}}", kHooks[pick(5)], name);
+            break;
+          }
+          default: call = "if #pending > 0 then finish(#pending > 1 and 2 or 1) end"; break;
+        }
+        story += call + "\n";
+        Run(call);
+        RunFrame();
+      }
+      Run("settle()");
+      Play("manager:ReturnToMainUI()");
+      Run("settle()");
+      RunFor(0.5);
+      ASSERT_EQ(Scene::Current().FindAll<ModuleBase>().size(), 1U) << Stage() << " after\n"
+                                                                   << story << "(seed " << seed << ")";
+      ASSERT_FALSE(ModuleManager::instance().Showing()) << story;
+    }
   }
 }
 

@@ -156,13 +156,26 @@ TEST_F(Overlays, TheShadowStaysJustBelowTheLatestTargetThatShows) {
       {"shadows:ShowShadow(a, error) shadows:ShowShadow(b) shadows:ShowShadow(c, noting 'click')", "a b ShadowView c"},
       {"b.sceneObject:SetActive(false) shadows:CloseShadow()", "ShadowView a c"},
       {"shadows:CloseShadow() shadows:CloseShadow()", "a c"},
-      {"shadows:ShowShadow(c) shadows:CreateConsider(a)", "ConsiderView a ShadowView c"}};
+      {"shadows:ShowShadow(c) shadows:CreateConsider(a)", "ConsiderView a ShadowView c"},
+      {"Engine.SceneObject.Find('ShadowView'):GetComponent('ShadowView'):Recycle() shadows:ShowShadow(a)",
+       "ConsiderView ShadowView a c"}};
   for (const auto& [source, expected] : story) {
     Run(source);
     EXPECT_EQ(ChildNames(Find("UIRoot")), expected);
     Tap("UIRoot");
   }
   EXPECT_EQ(TakeNotes(), "click");
+  EXPECT_EQ(Eval("Lib.ObjectCache.instance:CreateObject('ShadowView', true) ~= Engine.SceneObject.Find('ShadowView')"),
+            true);
+}
+
+TEST_F(Overlays, ATopBarStillCachingAtARelaunchIsNotBuilt) {
+  Start({});
+  Run("Lib.ObjectCache.instance:Clear() Lib.ResourceManager.instance:init(noting 'built') "
+      "Lib.RootManager.instance:Clear()");
+  RunFor(1);
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_EQ(Eval("Lib.ResourceManager.instance.TopView"), Value());
 }
 
 TEST_F(Overlays, OfOverlappingRequestsForOneImageTheLatestHolds) {

@@ -60,8 +60,12 @@ std::vector<std::string> ObjectCache::GetAssetsNotReady(const Job& job, const st
   return missing;
 }
 
+// A job asked for before a relaunch and still waiting then belongs to a game that is gone, and the bundles that it
+// would read are closed, so it never runs.
 Routine ObjectCache::DoCacheAssets(Job job, std::vector<std::string> assetNames, ActionDelegate onfinished) {
+  const int askedAfter = clears_;
   co_await Until([this] { return !inCaching_; });
+  if (clears_ != askedAfter) co_return;
   const ScopeExit release(WhileAlive(this, [this] { SetInCaching(false); }));
   SetInCaching(true);
   co_await loadFromBundle(job, GetAssetsNotReady(job, assetNames));

@@ -48,6 +48,8 @@ class ObjectCache : public SingletonBehaviour<ObjectCache> {
   SceneObject* CreateObject(const std::string& name, bool createActive, Transform* parent = nullptr);
   // Pools an object that has a cached asset's name, and destroys any other. `comp` is destroyed first.
   void Recycle(EngineObject* go, Component* comp = nullptr);
+  // Whether it waits in a pool, and so is no one's to use.
+  bool IsPooled(const SceneObject& object) const;
   // Fills a pool up to `count`.
   void WarmupGameObject(const std::string& name, int count);
 
@@ -115,6 +117,8 @@ class ObjectCache : public SingletonBehaviour<ObjectCache> {
   std::unordered_map<std::string, ObjectCacheRec> cachedAssets_;
   uint64_t lastSerial_ = 0;
   bool inCaching_ = false;
+  // Counts the relaunches, which call off the jobs still waiting for their turn.
+  int clears_ = 0;
   std::unordered_map<std::string, std::vector<Handle<SceneObject>>> pools_;
   Handle<Transform> warmUpRoot_;
   double lastClearTime_ = 0;

@@ -48,6 +48,11 @@ void ObjectCache::Recycle(EngineObject* go, Component* comp) {
   if (std::ranges::find(pool, object) == pool.end()) pool.push_back(object);
 }
 
+bool ObjectCache::IsPooled(const SceneObject& object) const {
+  const auto pool = pools_.find(object.Name());
+  return pool != pools_.end() && std::ranges::find(pool->second, &object) != pool->second.end();
+}
+
 void ObjectCache::WarmupGameObject(const std::string& name, int count) {
   if (name.empty()) return;
   if (!IsCached(name)) return Log::Info("No asset named by {}", name);

@@ -92,6 +92,7 @@ void ObjectCache::ForceGC() {
 }
 
 void ObjectCache::Clear() {
+  ++clears_;
   for (const auto& [name, pool] : std::exchange(pools_, {})) {
     for (const Handle<SceneObject>& clone : pool) {
       if (clone) clone->DestroyNow();

@@ -37,7 +37,11 @@ class ModuleManager::Transition {
     if (manager_->currentModule_) manager_->currentModule_->DoEnable();
     RunLogged(onFinished);
     End();
+    if (manager_) manager_->RecycleStrays();
   }
+
+  // The modules that it is yet to place, which are neither current nor on the stack meanwhile.
+  std::vector<Handle<ModuleBase>> moving;
 
  private:
   void End() {
@@ -59,6 +63,7 @@ void ModuleManager::OpenModule(const std::string& moduleName, const Parameters& 
   const auto transition = std::make_shared<Transition>(*this);
   ModuleBase& module = CreateModule(moduleName);
   const Opening opening{name, currentModule_, currentModule_->Name(), backStep, withOthersHide, includeHideMain};
+  transition->moving = {opening.left, module};
   currentModule_ = module;
   opening.left->Disable();
   module.OnAssetCacheFinished = [this, transition, opening, onFinished] {
@@ -92,6 +97,9 @@ void ModuleManager::ReturnBack(int step, ActionDelegate onFinished) {
 
   ModuleBase* survivor = FindModule(popped.front().moduleName);
   const Handle target = survivor ? *survivor : CreateModule(popped.front().moduleName);
+  transition->moving.push_back(target);
+  for (size_t i = 1; i < popped.size(); ++i)
+    transition->moving.emplace_back(FindModule(popped[i].moduleName, target.Get()));
   const ActionDelegate goOn = [this, transition, target, popped, onFinished] {
     if (!transition->IsRunning()) return;
     DoReturnBack(*target, popped, [transition, onFinished] {
@@ -110,13 +118,16 @@ void ModuleManager::ResetMainModule(const std::string& moduleName, ActionDelegat
   ModuleBase& module = CreateModule(moduleName);
   mainModule_ = moduleName;
   const Handle<ModuleBase> left = std::exchange(currentModule_, module);
-  module.OnAssetCacheFinished = WhileAlive(this, [this, left, others, onFinished] {
+  resets_.push_back({module, others});
+  module.OnAssetCacheFinished = WhileAlive(this, [this, left, others, onFinished, reset = Handle(module)] {
     clearWindow(left.Get());
     Recycle(left.Get());
     for (const Handle<ModuleBase>& other : others) {
       if (other != currentModule_) Recycle(other.Get());
     }
-    onFinished();
+    RunLogged(onFinished);
+    std::erase_if(resets_, [&](const PendingReset& pending) { return pending.module == reset; });
+    RecycleStrays();
   });
   module.Enter(objs, false);
 }
@@ -127,6 +138,7 @@ void ModuleManager::Clear() {
   mainModule_.clear();
   SortingLayer = 0;
   SetTransition(nullptr);
+  resets_.clear();
   if (!Parent) return;
   clearWindow(nullptr);
   const std::vector<Transform*> remaining = Parent->Children();
@@ -157,15 +169,16 @@ std::vector<Handle<ModuleBase>> ModuleManager::Modules() const {
 }
 
 // Never the current module, which may bear the name of one that it is about to replace.
-ModuleBase* ModuleManager::FindModule(const std::string& name) const {
+ModuleBase* ModuleManager::FindModule(const std::string& name, const ModuleBase* except) const {
   for (const Handle<ModuleBase>& module : Modules()) {
-    if (module != currentModule_ && module->Name() == name) return module.Get();
+    if (module != currentModule_ && module != except && module->Name() == name) return module.Get();
   }
   return nullptr;
 }
 
+// Never the current module, which a reset that a return has overtaken may still take for the one that it left.
 void ModuleManager::Recycle(ModuleBase* module) {
-  if (!module || !module->IsAlive()) return;
+  if (!module || !module->IsAlive() || module == currentModule_.Get()) return;
   const std::string name = module->ModuleName();
   const bool force = module->ForceClearModule();
   module->Exit();
@@ -224,7 +237,8 @@ std::vector<std::string> ModuleManager::HideModules(ModuleBase* lastModule, int 
 }
 
 void ModuleManager::DoReturnBack(ModuleBase& target, const std::vector<ModuleRecord>& popped, ActionDelegate onDone) {
-  for (size_t i = 1; i < popped.size(); ++i) Recycle(FindModule(popped[i].moduleName));
+  // A reset may have made a namesake of the target, which the stack then holds twice.
+  for (size_t i = 1; i < popped.size(); ++i) Recycle(FindModule(popped[i].moduleName, &target));
   std::vector<ModuleBase*> toUnhide;
   for (const std::string& name : popped.front().backToShowModules) {
     ModuleBase* module = FindModule(name);
@@ -246,6 +260,28 @@ void ModuleManager::DoReturnBack(ModuleBase& target, const std::vector<ModuleRec
     Recycle(left.Get());
     onDone();
   }));
+}
+
+// Whether something under way still has a part for it.
+bool ModuleManager::IsHeld(const ModuleBase& module) const {
+  const auto among = [&module](const std::vector<Handle<ModuleBase>>& modules) {
+    return std::ranges::any_of(modules, [&module](const Handle<ModuleBase>& held) { return held == &module; });
+  };
+  return &module == currentModule_.Get() ||
+         std::ranges::any_of(moduleList_,
+                             [&](const ModuleRecord& record) { return FindModule(record.moduleName) == &module; }) ||
+         (transition_ && among(transition_->moving)) || std::ranges::any_of(resets_, [&](const PendingReset& reset) {
+           return reset.module == &module || among(reset.doomed);
+         });
+}
+
+// A reset whose module is left or recycled before it has entered never discards what it was to, and a module that
+// nothing holds any longer would stay for good, neither shown nor on the stack.
+void ModuleManager::RecycleStrays() {
+  std::erase_if(resets_, [](const PendingReset& reset) { return !reset.module; });
+  for (const Handle<ModuleBase>& module : Modules()) {
+    if (module && !IsHeld(*module)) Recycle(module.Get());
+  }
 }
 
 }  // namespace brenix

@@ -60,24 +60,34 @@ class ModuleManager : public SingletonBehaviour<ModuleManager> {
 
   class Transition;
 
+  // A reset whose module has yet to enter.
+  struct PendingReset {
+    Handle<ModuleBase> module;
+    // What it discards once the module has entered.
+    std::vector<Handle<ModuleBase>> doomed;
+  };
+
   int Depth() const { return static_cast<int>(moduleList_.size()); }
   bool IsMain(const std::string& name) const;
   void SetTransition(const Transition* transition);
   ModuleBase& CreateModule(const std::string& moduleName);
   std::vector<Handle<ModuleBase>> Modules() const;
-  ModuleBase* FindModule(const std::string& name) const;
+  ModuleBase* FindModule(const std::string& name, const ModuleBase* except = nullptr) const;
   void Recycle(ModuleBase* module);
   void clearWindow(const ModuleBase* lastModule);
   void FinishOpening(const Opening& opening);
   void DropModules(ModuleBase* left, int backStep);
   std::vector<std::string> HideModules(ModuleBase* lastModule, int backStep, bool hideMain);
   void DoReturnBack(ModuleBase& target, const std::vector<ModuleRecord>& popped, ActionDelegate onDone);
+  bool IsHeld(const ModuleBase& module) const;
+  void RecycleStrays();
 
   Handle<ModuleBase> currentModule_;
   // The bottom first. The current module is not on it.
   std::vector<ModuleRecord> moduleList_;
   std::string mainModule_;
   const Transition* transition_ = nullptr;
+  std::vector<PendingReset> resets_;
 };
 
 }  // namespace brenix

@@ -36,6 +36,8 @@ void ResourceManager::init(ActionDelegate onFinished) {
     if (topView_) topView_->UpdateResourceTopView();
   });
   const auto build = WhileAlive(this, [this, root, refresh, onFinished] {
+    // A relaunch has taken the canvas, and with it the game that asked.
+    if (!root) return;
     if (SceneObject* bar = ObjectCache::instance().CreateObject(kTemplate, true, &root->GetTransform())) {
       topView_ = bar->GetOrAddComponent<ResourceTopView>();
       MsgCenter::Subscribe(SysMsgDef::Notify_ResouceChanged, refresh);

@@ -43,7 +43,8 @@ void ShadowManager::init(ActionDelegate onFinished) {
 }
 
 void ShadowManager::ShowShadow(Transform& targetTF, ActionDelegate OnShadowClick) {
-  if (!shadowView_) {
+  // A script may have recycled it, and the pool may hand it to someone else.
+  if (!shadowView_ || ObjectCache::instance().IsPooled(shadowView_->Owner())) {
     SceneObject* shadow = CreateStretched("ShadowView", true, targetTF.Parent());
     if (!shadow) return;
     shadowView_ = shadow->GetOrAddComponent<ShadowView>();

@@ -70,8 +70,8 @@ bool ScrollRectBrenix::AppendItemSlot() {
 }
 
 void ScrollRectBrenix::SrollToCell(int index, float speed) {
-  if (!IsEndless() && (index < 0 || index >= totalCount)) return Log::Warning("invalid index {}", index);
-  if (!(speed > 0)) return Log::Warning("invalid speed {}", speed);
+  if (!IsEndless() && (index < 0 || index >= totalCount)) return Log::Warning("invalid index {0}", index);
+  if (!(speed > 0)) return Log::Warning("invalid speed {0}", speed);
   StopAllRoutines();
   StartRoutine(ScrollToPosition(index, speed));
 }

@@ -125,6 +125,21 @@ TEST_F(ScrollList, ScrollsToAnItemOrAsFarAsItCanWithEveryMovementType) {
   EXPECT_EQ(TakeWarnings(), "invalid index -1\ninvalid speed 0");
 }
 
+TEST_F(ScrollList, AHorizontalListGoesWhereScriptsPutIt) {
+  ArrangeInRowsOf(1, MoveDirection::Horizontal);
+  Fill(40);
+  Run("list.horizontalNormalizedPosition = 1");
+  RunFrames(3);
+  EXPECT_EQ(list->WindowEnd(), 40);
+  EXPECT_NEAR(list->content->WorldCorners()[2].x, list->viewport->WorldCorners()[2].x, 0.01);
+  Run(R"lua(
+    assert(math.abs(list.horizontalNormalizedPosition - 1) < 0.001)
+    list.normalizedPosition = {x = 0, y = list.verticalNormalizedPosition}
+    assert(math.abs(list.normalizedPosition.x) < 0.001)
+  )lua");
+  EXPECT_EQ(list->WindowStart(), 0);
+}
+
 TEST_F(ScrollList, DrivesItsScrollBarAndFollowsIt) {
   auto& bar = Part<ScrollBar>("list/bar");
   Run("assert(list.verticalNormalizedPosition == 0.5)");

@@ -123,13 +123,23 @@ TEST_F(RichText, NumberedTagsBecomeSpacesUnderTheirSprites) {
   EXPECT_EQ(mesh.vertices[4].position.y, -layout.size.y);
   EXPECT_EQ(mesh.vertices[4].uv.x, 0.5f);
 
+  // In the middle of the label, the sprite still covers its spaces.
+  Part<Label>("plain").SetAlignment(Alignment::MiddleCenter);
+  Write("plain", "ab<sprite=3/>");
+  Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
+  const TextLayout& centred = Part<Label>("plain").Layout();
+  const TextLine& line = centred.lines.front();
+  EXPECT_NEAR(mesh.vertices[8].position.x, centred.characters[2].pen.x, 0.01);
+  EXPECT_NEAR(mesh.vertices[8].position.y, line.top - line.height, 0.01);
+  EXPECT_GT(mesh.vertices[8].position.x, 100);
+
   // Each tag once laid the whole text out again.
   std::string many;
   for (int tag = 0; tag < 5000; ++tag) many += "<sprite=1/>";
   Write("plain", many);
   Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
   EXPECT_EQ(Part<Label>("plain").GetText(), std::string(4 * 5000, ' '));
-  EXPECT_EQ(mesh.vertices.size(), 4 * 5002u);
+  EXPECT_EQ(mesh.vertices.size(), 4 * 5003u);
 
   Write("plain", "x<sprite=one/>y");
   EXPECT_TRUE(Contains(ErrorOf("part('plain', 'InlineSpriteManager'):SaveTextfor()"), "no sprite number"));

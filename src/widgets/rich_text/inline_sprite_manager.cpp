@@ -73,12 +73,11 @@ void LogLines(const Text& label, const TextLayout& layout) {
   }
 }
 
-// The foot of the line that holds the character, where the text before it ends.
+// The foot of the line that holds the character, in the label's space, where the text before it ends.
 Vec2 CornerAt(const TextLayout& layout, size_t character) {
   const auto after = std::ranges::upper_bound(layout.lines, character, {}, &TextLine::firstCharacter);
   const TextLine& line = after == layout.lines.begin() ? layout.lines.front() : *std::prev(after);
-  const float x = layout.characters[character].pen.x - line.left;
-  return {x, -(layout.lines.front().top - line.top + line.height)};
+  return {layout.characters[character].pen.x, line.top - line.height};
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ TEST_F(ScrollList, AHorizontalListGoesWhereScriptsPutIt) {
   EXPECT_EQ(list->WindowStart(), 0);
 }
 
+TEST_F(ScrollList, AFarScrollBindsOnlyTheRowsAroundWhereItGoes) {
+  Fill(100000);
+  for (const int index : {99990, 5}) {
+    Run(fmt::format("grid:SrollToCell({}, 1e30)", index));
+    RunFor(1);
+    EXPECT_NEAR(Scrolled(), index * 100, 0.05);
+    EXPECT_LT(std::exchange(view->calls, {}).size(), 60u) << index;
+  }
+}
+
 TEST_F(ScrollList, DrivesItsScrollBarAndFollowsIt) {
   auto& bar = Part<ScrollBar>("list/bar");
   Run("assert(list.verticalNormalizedPosition == 0.5)");
@@ -179,7 +189,7 @@ class RandomPlay : public ListTest {
     } else if (kind == 2) {
       list->SetNormalizedPosition(Between(0, 4) / 4.0, list->direction == MoveDirection::Vertical ? 1 : 0);
     } else if (kind == 3 && Count() > 0) {
-      grid->SrollToCell(Between(0, Count() - 1), 20000);
+      grid->SrollToCell(Between(0, Count() - 1), Between(0, 1) == 0 ? 20000 : 1e7);
     } else if (kind == 4) {
       records.push_back(nextRecord);
       grid->AppendItemSlot(nextRecord++);

@@ -1,7 +1,6 @@
 #include "widgets/rich_text/inline_sprite_manager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/toolbox/engine_helper.h"
 #include "engine/base/if_alive.h"
@@ -90,8 +89,8 @@ void InlineSpriteManager::SaveTextfor() {
   label.SetText("");
   if (!IfAlive(m_spriteAsset) || m_spriteAsset->SpriteInfoList.empty()) return;
 
-  Rewritten rewritten = ReplaceTags(text);
-  label.SetText(std::move(rewritten.text));
+  const Rewritten rewritten = ReplaceTags(text);
+  label.SetText(rewritten.text);
   if (!rewritten.error.empty()) Fail("{}", rewritten.error);
 
   const TextLayout& layout = label.Layout();

@@ -26,7 +26,7 @@ class RichText : public WidgetTest {
       "/own": {"size": [200, 100], "InlineText": {"truncate": true},
                "/sprites": {"anchor": "fill", "SpriteGraphic": {"m_spriteAsset": "Faces"}}},
       "/drawer": {"at": [0, 300], "SpriteGraphicManager": {}, "SpriteGraphic": {"m_spriteAsset": "Faces"}},
-      "/left": {"at": [0, 300], "InlineSpriteText": {}},
+      "/left": {"at": [0, 300], "InlineSpriteText": {"AnimNum": 2}},
       "/right": {"at": [100, 300], "scale": 2, "InlineSpriteText": {}},
       "/plain": {"at": [0, -300], "size": [300, 100], "pivot": [0, 1], "Text": {},
                  "InlineSpriteManager": {"m_spriteAsset": "Faces"},
@@ -122,6 +122,24 @@ TEST_F(RichText, NumberedTagsBecomeSpacesUnderTheirSprites) {
   EXPECT_NEAR(mesh.vertices[5].position.x, layout.characters[12].pen.x, 0.01);
   EXPECT_EQ(mesh.vertices[4].position.y, -layout.size.y);
   EXPECT_EQ(mesh.vertices[4].uv.x, 0.5f);
+
+  // In the middle of the label, the sprite still covers its spaces.
+  Part<Label>("plain").SetAlignment(Alignment::MiddleCenter);
+  Write("plain", "ab<sprite=3/>");
+  Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
+  const TextLayout& centred = Part<Label>("plain").Layout();
+  const TextLine& line = centred.lines.front();
+  EXPECT_NEAR(mesh.vertices[8].position.x, centred.characters[2].pen.x, 0.01);
+  EXPECT_NEAR(mesh.vertices[8].position.y, line.top - line.height, 0.01);
+  EXPECT_GT(mesh.vertices[8].position.x, 100);
+
+  // Each tag once laid the whole text out again.
+  std::string many;
+  for (int tag = 0; tag < 5000; ++tag) many += "<sprite=1/>";
+  Write("plain", many);
+  Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
+  EXPECT_EQ(Part<Label>("plain").GetText(), std::string(4 * 5000, ' '));
+  EXPECT_EQ(mesh.vertices.size(), 4 * 5003u);
 
   Write("plain", "x<sprite=one/>y");
   EXPECT_TRUE(Contains(ErrorOf("part('plain', 'InlineSpriteManager'):SaveTextfor()"), "no sprite number"));

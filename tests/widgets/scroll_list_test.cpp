@@ -125,6 +125,31 @@ TEST_F(ScrollList, ScrollsToAnItemOrAsFarAsItCanWithEveryMovementType) {
   EXPECT_EQ(TakeWarnings(), "invalid index -1\ninvalid speed 0");
 }
 
+TEST_F(ScrollList, AHorizontalListGoesWhereScriptsPutIt) {
+  ArrangeInRowsOf(1, MoveDirection::Horizontal);
+  Fill(40);
+  Run("list.horizontalNormalizedPosition = 1");
+  RunFrames(3);
+  EXPECT_EQ(list->WindowEnd(), 40);
+  EXPECT_NEAR(list->content->WorldCorners()[2].x, list->viewport->WorldCorners()[2].x, 0.01);
+  Run(R"lua(
+    assert(math.abs(list.horizontalNormalizedPosition - 1) < 0.001)
+    list.normalizedPosition = {x = 0, y = list.verticalNormalizedPosition}
+    assert(math.abs(list.normalizedPosition.x) < 0.001)
+  )lua");
+  EXPECT_EQ(list->WindowStart(), 0);
+}
+
+TEST_F(ScrollList, AFarScrollBindsOnlyTheRowsAroundWhereItGoes) {
+  Fill(100000);
+  for (const int index : {99990, 5}) {
+    Run(fmt::format("grid:SrollToCell({}, 1e30)", index));
+    RunFor(1);
+    EXPECT_NEAR(Scrolled(), index * 100, 0.05);
+    EXPECT_LT(std::exchange(view->calls, {}).size(), 60u) << index;
+  }
+}
+
 TEST_F(ScrollList, DrivesItsScrollBarAndFollowsIt) {
   auto& bar = Part<ScrollBar>("list/bar");
   Run("assert(list.verticalNormalizedPosition == 0.5)");
@@ -164,7 +189,7 @@ class RandomPlay : public ListTest {
     } else if (kind == 2) {
       list->SetNormalizedPosition(Between(0, 4) / 4.0, list->direction == MoveDirection::Vertical ? 1 : 0);
     } else if (kind == 3 && Count() > 0) {
-      grid->SrollToCell(Between(0, Count() - 1), 20000);
+      grid->SrollToCell(Between(0, Count() - 1), Between(0, 1) == 0 ? 20000 : 1e7);
     } else if (kind == 4) {
       records.push_back(nextRecord);
       grid->AppendItemSlot(nextRecord++);

@@ -21,7 +21,7 @@ void ToggleGroupBrenix::RegisterToggle(ToggleBrenix& toggle) {
 void ToggleGroupBrenix::UnregisterToggle(ToggleBrenix& toggle) { std::erase(toggles_, &toggle); }
 
 void ToggleGroupBrenix::NotifyToggleOn(ToggleBrenix* toggle) {
-  if (!IsRegistered(toggle)) Fail("Toggle {} is not part of ToggleGroup {}", toggle ? toggle->Name() : "nil", Name());
+  if (!IsRegistered(toggle)) Fail("Toggle {0} is not part of ToggleGroup {1}", toggle ? toggle->Name() : "nil", Name());
   SwitchOffAllBut(toggle);
 }
 

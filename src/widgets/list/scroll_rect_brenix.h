@@ -130,6 +130,7 @@ class ScrollRectBrenix : public ScrollPanel, public ScrollHandler {
   void ResetContentPos();
   Routine Fill(bool gradually);
   Routine ScrollToPosition(int position, float speed);
+  double SkipRowsTowards(int position, double budget);
   bool StepTowards(int position, float step);
 
   // Physics.

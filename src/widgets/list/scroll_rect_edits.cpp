@@ -1,5 +1,6 @@
 // How the scroll list is filled, how single items come and go, and how it scrolls to one.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/error.h"
 #include "engine/ui/canvas_updates.h"
@@ -70,8 +71,8 @@ bool ScrollRectBrenix::AppendItemSlot() {
 }
 
 void ScrollRectBrenix::SrollToCell(int index, float speed) {
-  if (!IsEndless() && (index < 0 || index >= totalCount)) return Log::Warning("invalid index {}", index);
-  if (!(speed > 0)) return Log::Warning("invalid speed {}", speed);
+  if (!IsEndless() && (index < 0 || index >= totalCount)) return Log::Warning("invalid index {0}", index);
+  if (!(speed > 0)) return Log::Warning("invalid speed {0}", speed);
   StopAllRoutines();
   StartRoutine(ScrollToPosition(index, speed));
 }
@@ -120,12 +121,43 @@ Routine ScrollRectBrenix::ScrollToPosition(int position, float speed) {
     UpdateLaidOutItems();
     // In strides of a viewport, so that however fast it goes, the window stays small.
     const double stride = std::max(ViewBounds().Size()[Axis()], 1.0f);
-    for (double way = double{speed} * GetClock().DeltaTime(); way > 0 && !arrived; way -= stride) {
+    double way = double{speed} * GetClock().DeltaTime();
+    way -= SkipRowsTowards(position, way - 2 * stride);
+    for (; way > 0 && !arrived; way -= stride) {
       arrived = StepTowards(position, static_cast<float>(std::min(way, stride)));
     }
   }
   StopMovement();
   UpdatePrevData();
+}
+
+// The rows that lie wholly between the window and the item, which a move would only pass, are skipped: the window's
+// slots take the records beyond them while the content stays where it is. So a far scroll costs no more than a near
+// one. Answers the distance skipped, at most `budget`.
+double ScrollRectBrenix::SkipRowsTowards(int position, double budget) {
+  const int slots = content->ChildCount();
+  if (slots == 0 || !(budget > 0)) return 0;
+  const int width = RowWidth();
+  const int rows = (slots + width - 1) / width;
+  const double rowSize = double{BoundsOf(*content).Size()[Axis()]} / rows;
+  if (!(rowSize > 0)) return 0;
+
+  const auto rowOf = [width](int item) { return item >= 0 ? item / width : -((-item - 1) / width) - 1; };
+  const int firstRow = rowOf(windowStart_);
+  const int targetRow = rowOf(position);
+  const bool back = targetRow < firstRow;
+  const int between = back ? firstRow - targetRow - 1 : targetRow - firstRow - rows;
+  const int skipped = static_cast<int>(std::min<double>(between, std::floor(budget / rowSize)));
+  if (skipped <= 0) return 0;
+
+  windowStart_ += (back ? -skipped : skipped) * width;
+  // By index, since an unbind hook may take slots away.
+  for (int child = 0; content && child < content->ChildCount(); ++child) {
+    const Handle slot = content->GetChild(child).Owner().GetComponent<ItemSlot>();
+    if (slot) slot->UnBindValue();
+    if (slot) slot->BindValue(Mirrored(windowStart_ + child));
+  }
+  return skipped * rowSize;
 }
 
 // True when the item is in place, or the list can move no further.

@@ -1,5 +1,5 @@
 // Gives the plain label on its object sprites by number: each `<sprite=3/>` becomes four spaces, and a sprite graphic
-// below the label draws a square over them. The label's origin is taken to be its upper left corner.
+// below the label, at the label's origin, draws a square over them.
 #pragma once
 
 #include <memory>

@@ -39,6 +39,11 @@ void SpriteGraphicManager::DrawSprite(int frame) {
   graphic->Draw(gathered, frame);
 }
 
+void InlineSpriteText::Fields(FieldList& fields) {
+  InlineLabel::Fields(fields);
+  fields("AnimNum", AnimNum);
+}
+
 void InlineSpriteText::OnEnable() {
   if (!manager_) {
     const auto managers = Scene::Current().FindAll<SpriteGraphicManager>();

@@ -25,6 +25,12 @@ class SpriteGraphicManager : public Behaviour {
 };
 
 class InlineSpriteText : public InlineLabel {
+ public:
+  void Fields(FieldList& fields) override;
+
+  // Read from templates and kept, but the drawer's own count is the one that applies.
+  int AnimNum = 8;
+
  protected:
   void OnEnable() override;
 

@@ -34,7 +34,8 @@ void Localize::doLocalize(const Value&) {
   const std::string text = key.empty() ? "" : LocalizationHelper::instance().getStr(key);
   if (text.empty()) return;
   Label* label = Owner().GetComponent<StyledText>();
-  if (label || (label = Owner().GetComponent<Label>())) {
+  if (!label) label = Owner().GetComponent<Label>();
+  if (label) {
     label->SetText(text);
   } else if (Owner().GetComponent<Image>()) {
     IconData::SetIconByName(&Owner(), text, false, false);

@@ -102,6 +102,7 @@ Routine ObjectCache::loadFromBundle(Job job, std::vector<std::string> assetNames
   };
   const ActionDelegate onBundleCached = reportOneMore;
   std::vector<RoutineHandle> runs;
+  runs.reserve(bundles.size());
   for (const auto& bundle : bundles) {
     runs.push_back(StartRoutine(cacheBundleAsset(job, bundle, namesByBundle[bundle->Name()], onBundleCached)));
   }

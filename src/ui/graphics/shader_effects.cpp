@@ -47,9 +47,9 @@ void SetFlowTexMaterial::ResetFlowLight() {
   material_->SetFloat("_HeightRate", heightRate);
   material_->SetFloat("_XOffset", xOffsetRate);
   material_->SetFloat("_YOffset", yOffsetRate);
-  material_->SetFloat("_Lengthlitandlar", _Lengthlitandlar);
-  material_->SetFloat("_LargeWidth", _LargeWidth);
-  material_->SetFloat("_LittleWidth", _LittleWidth);
+  material_->SetFloat("_Lengthlitandlar", lengthlitandlar);
+  material_->SetFloat("_LargeWidth", largeWidth);
+  material_->SetFloat("_LittleWidth", littleWidth);
 }
 
 void SetFlowTexMaterial::Fields(FieldList& fields) {
@@ -58,9 +58,9 @@ void SetFlowTexMaterial::Fields(FieldList& fields) {
   fields("tintCol", tintCol);
   fields("flowLightCol", flowLightCol);
   fields("speed", speed);
-  fields("_Lengthlitandlar", _Lengthlitandlar);
-  fields("_LargeWidth", _LargeWidth);
-  fields("_LittleWidth", _LittleWidth);
+  fields("_Lengthlitandlar", lengthlitandlar);
+  fields("_LargeWidth", largeWidth);
+  fields("_LittleWidth", littleWidth);
 }
 
 void SetFlowTexMaterial::OnDestroy() {
@@ -76,7 +76,8 @@ void HueEditor::Fields(FieldList& fields) {
 
 void HueEditor::OnCreate() {
   const Graphic* graphic = Owner().GetComponent<Image>();
-  if (!graphic && !(graphic = Owner().GetComponent<RawImage>())) return;
+  if (!graphic) graphic = Owner().GetComponent<RawImage>();
+  if (!graphic) return;
   const std::shared_ptr<Material> material = graphic->MaterialForRendering();
   material->SetFloat("_Hue", m_Hue);
   material->SetFloat("_Saturation", m_Saturation);

@@ -26,9 +26,9 @@ class SetFlowTexMaterial : public Behaviour {
   Color tintCol = Color::White();
   Color flowLightCol{124 / 255.0f, 124 / 255.0f, 124 / 255.0f};
   float speed = 20;
-  float _Lengthlitandlar = 0.1f;
-  float _LargeWidth = 0.00035f;
-  float _LittleWidth = 0.0002f;
+  float lengthlitandlar = 0.1f;
+  float largeWidth = 0.00035f;
+  float littleWidth = 0.0002f;
   // The sprite's rectangle, in fractions of its texture.
   float widthRate = 1;
   float heightRate = 1;

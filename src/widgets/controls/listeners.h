@@ -51,6 +51,9 @@ class ValueChangedListener : public Behaviour {
   void OnDestroy() override { StopListening(); }
 
  private:
+  friend Listener;
+  ValueChangedListener() = default;
+
   void ListenTo(Control& control) {
     if (control_ == &control) return;
     StopListening();

@@ -25,7 +25,8 @@ std::optional<Match> TakeMatch(const RE2& pattern, std::string_view& text) {
   re2::StringPiece found[4];
   if (!pattern.Match(text, 0, text.size(), RE2::UNANCHORED, found, std::size(found))) return std::nullopt;
   const auto piece = [&](int index) { return std::string_view(found[index].data(), found[index].size()); };
-  const Match match{{text.data(), found[0].data()}, piece(0), {piece(1), piece(2), piece(3)}};
+  const auto before = static_cast<size_t>(found[0].data() - text.data());
+  const Match match{text.substr(0, before), piece(0), {piece(1), piece(2), piece(3)}};
   text.remove_prefix(match.before.size() + match.whole.size());
   return match;
 }

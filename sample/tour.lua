@@ -46,7 +46,8 @@ local function boot()
   wait_for("ConfirmBtn")
   picture "download"
   press "ConfirmBtn"
-  wait_for("bottom/size")
+  -- A quick download can end within a frame, so its figures may never show; the panel's line of text always does.
+  wait_for("bottom/Text_Info")
   picture "update"
   wait_for("HomeView")
   gone "LoadUIView"

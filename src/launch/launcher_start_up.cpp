@@ -14,6 +14,7 @@
 #include "core/settings/config_util.h"
 #include "core/time/time_manager.h"
 #include "engine/assets/built_in.h"
+#include "engine/base/scope_exit.h"
 #include "engine/platform/device.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/canvas.h"
@@ -150,6 +151,10 @@ void Launcher::InitHttpConfig() {
 
 Routine Launcher::ConnectServer() {
   HttpBehaviour::instance().SetIsServerConnected(false);
+  HttpBehaviour::instance().SetIsConnecting(true);
+  const ScopeExit connected([] {
+    if (HttpBehaviour* http = HttpBehaviour::Existing()) http->SetIsConnecting(false);
+  });
   for (int attempts = 1;; ++attempts) {
     const Signal ended;
     HttpBehaviour::instance().ConnectServer(ended);

@@ -138,6 +138,23 @@ TEST_F(Faults, ARelaunchDuringARequestLeavesTheChannelsAndTheBusyIndicatorWorkin
   }
 }
 
+TEST_F(Faults, ARequestQueuedBeforeARelaunchWaitsForTheNewSession) {
+  Start();
+  Run(R"(
+    answers = {}
+    for _, name in ipairs{'first', 'second'} do
+      http:GameHttpRequest(name, Lib.LuaHttpParam.CreateHttpParam(name),
+                           function(reply) table.insert(answers, reply.bytes) end, true, true)
+    end)");
+  BeginRelaunch();
+  FinishRelaunch();
+  AwaitTrue("#answers == 2 and answers[2] == 'second'");
+  const auto first = server.Game().Requests("first"), second = server.Game().Requests("second");
+  ASSERT_EQ(first.size() + second.size(), 2);
+  EXPECT_NE(second[0].headers.at("Session"), first[0].headers.at("Session"));
+  ExpectPlayable();
+}
+
 TEST_F(Faults, ARequestThatOutlastsARelaunchEndsInAWarningThatLeadsOn) {
   Start();
   server.Game().Script("buy", Silence{});

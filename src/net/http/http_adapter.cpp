@@ -93,7 +93,7 @@ void HttpAdapter::Request(std::string url, std::string request, OnServerResponse
 }
 
 Routine HttpAdapter::DoHttpRequest(LastRec request, OnServerResponse onResponse) {
-  while (isInRequest_) co_await NextFrame();
+  while (isInRequest_ || IsConnecting) co_await NextFrame();
   isInRequest_ = true;
   request.onResponse = WhileAlive(this, [this, onResponse](bool, const std::optional<std::string>& reply) {
     isInRequest_ = false;

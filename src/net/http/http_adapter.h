@@ -71,6 +71,8 @@ class HttpAdapter : public Behaviour {
   std::string cookie = kNoSession;
   std::string symKey;
   bool IsServerConnected = false;
+  // While a session is being opened, requests wait in the queue for it rather than being refused for the lack of one.
+  bool IsConnecting = false;
   // A background channel has no busy indicator, and retries without asking.
   bool IsBackThread = false;
   // In seconds of real time. The resource check is bound by the second only; every other request by both.

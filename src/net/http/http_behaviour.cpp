@@ -163,6 +163,8 @@ void HttpBehaviour::SetVersion(const std::string& version) { SetOnChannels(&Http
 
 void HttpBehaviour::SetIsServerConnected(bool connected) { SetOnChannels(&HttpAdapter::IsServerConnected, connected); }
 
+void HttpBehaviour::SetIsConnecting(bool connecting) { SetOnChannels(&HttpAdapter::IsConnecting, connecting); }
+
 void HttpBehaviour::SetHintItem(const std::shared_ptr<LanHintItem>& hintItem) {
   SetOnChannels(&HttpAdapter::hintItem, hintItem);
 }

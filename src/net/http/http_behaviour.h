@@ -78,6 +78,7 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   void SetVersion(const std::string& version);
   bool IsServerConnected() const { return http_->IsServerConnected; }
   void SetIsServerConnected(bool connected);
+  void SetIsConnecting(bool connecting);
   void SetHintItem(const std::shared_ptr<LanHintItem>& hintItem);
 
   // For the game channel's next request only.

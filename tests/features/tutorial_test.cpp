@@ -119,6 +119,17 @@ TEST_F(Tutorial, ARelaunchOrAResetInTheMiddleOfAStepStartsAfresh) {
   EXPECT_EQ(Showing(), "2");
 }
 
+TEST_F(Tutorial, TheTapOnTheMaskThatEndsATextEntryIsNoAnswerToTheNextStep) {
+  StartGuide({{{"id", "1"}, {"button", "Name"}}, {{"id", "2"}}});
+  Tap("Name");
+  Pointer::Play(Gestures::Type("Ann"));
+  TapMask();
+  EXPECT_EQ(AwaitObject("Name").GetComponent<InputField>()->GetText(), "Ann");
+  EXPECT_EQ(Showing(), "2");
+  TapMask();
+  EXPECT_EQ(Showing(), "free");
+}
+
 TEST_F(Tutorial, StepsWaitForTheirConditions) {
   StartGuide({{{"id", "1"}, {"condScript", "Ready"}, {"endCondScript", "Ready"}, {"afterActionScript", "After"}},
               {{"id", "2"}, {"button", "Go"}, {"notifyCondScript", "Ready"}, {"keyStep", "1"}},

@@ -61,8 +61,12 @@ void GuideView::OnCreate() {
   endTestDrag_ = PartOf<TestDrag>(root, "hand/endDrag");
   dragHand_ = PartOf(root, "hand/dragHand");
 
-  PartOf<ButtonBrenix>(root, "mask").onClick = WhileAlive(this, [this](SceneObject*) {
-    if (!isShowing_ && !button_->ActiveInHierarchy()) OnMaskClickAction();
+  ButtonBrenix& mask = PartOf<ButtonBrenix>(root, "mask");
+  mask.onPress = WhileAlive(this, [this](SceneObject*, bool isPressed) {
+    if (isPressed) maskPressedAt_ = GetClock().FrameCount();
+  });
+  mask.onClick = WhileAlive(this, [this](SceneObject*) {
+    if (!isShowing_ && maskPressedAt_ > hintShownAt_ && !button_->ActiveInHierarchy()) OnMaskClickAction();
   });
   PartOf<ButtonBrenix>(root, "hand/button").onClick = WhileAlive(this, [this](SceneObject*) {
     if (!isShowing_) OnButtonClickAction();
@@ -84,6 +88,7 @@ void GuideView::StopGuide() {
 
 void GuideView::ShowHint(GuideAnimationType animType, GuideCharPosType posType, std::string content, int shadowable,
                          SceneObject* button, SceneObject* button2) {
+  hintShownAt_ = GetClock().FrameCount();
   StopAllRoutines();
   StartRoutine(Hint(animType, posType, std::move(content), shadowable, button, button2));
 }

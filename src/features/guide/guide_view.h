@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/callbacks.h"
@@ -67,6 +68,10 @@ class GuideView : public Behaviour {
   bool hasAllParts_ = false;
   // A hint is being laid out, and taps do not count yet.
   bool isShowing_ = false;
+  // Frames. A tap whose press came before the hint, such as the one that ended the text entry of the step before, is
+  // not an answer to it.
+  int64_t hintShownAt_ = 0;
+  int64_t maskPressedAt_ = -1;
 };
 
 }  // namespace brenix

@@ -210,6 +210,7 @@ TEST_F(Update, AFullDiskWarnsSpoilsNothingAndTheUpdateGoesOnOnceThereIsRoom) {
       PrefHelper::instance().saveInt("room", static_cast<int>(room));
     }
     EXPECT_TRUE(Contains(TakeErrors(), error));
+    EXPECT_EQ(warning, UnzipHint::Load().ChooseHints()->diskFullDesp);
     EXPECT_EQ(Installed("large"), "old");
     EXPECT_EQ(Stored(), "1.0.0.0");
     EXPECT_TRUE(Contains(ReadFile(DataFolder() + "/preferences.cbor").value(), "saved"));

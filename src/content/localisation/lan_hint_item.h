@@ -30,6 +30,7 @@ class LanHintItem : public Object {
     visit.template operator()<&LanHintItem::cancel>("cancel");
     visit.template operator()<&LanHintItem::netError>("netError");
     visit.template operator()<&LanHintItem::netErrorDesp>("netErrorDesp");
+    visit.template operator()<&LanHintItem::diskFullDesp>("diskFullDesp");
     visit.template operator()<&LanHintItem::retry>("retry");
     visit.template operator()<&LanHintItem::updatefromStoreHint>("updatefromStoreHint");
     visit.template operator()<&LanHintItem::updatefromDownloadHint>("updatefromDownloadHint");
@@ -62,6 +63,8 @@ class LanHintItem : public Object {
   std::string cancel;
   std::string netError;
   std::string netErrorDesp;
+  // Why an update could not be stored. Older resources lack it.
+  std::string diskFullDesp;
   std::string retry;
   std::string updatefromStoreHint;
   std::string updatefromDownloadHint;

@@ -78,7 +78,19 @@ void AtomicFile::Commit(bool flushToDisk) {
   draftPath_.clear();
 }
 
-void AtomicFile::FailWithReason() const { Fail("cannot write {}: {}", path_, std::generic_category().message(errno)); }
+void AtomicFile::FailWithReason() const {
+  const int reason = errno;
+  std::string text = fmt::format("cannot write {}: {}", path_, std::generic_category().message(reason));
+  if (reason == ENOSPC || reason == EDQUOT || reason == EFBIG) throw DiskFullError(text);
+  throw Error(text);
+}
+
+bool IsDiskFull(const std::exception& error) {
+  if (dynamic_cast<const DiskFullError*>(&error)) return true;
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  return system && (system->code() == std::errc::no_space_on_device || system->code() == std::errc::file_too_large ||
+                    system->code().value() == EDQUOT);
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
   AtomicFile file(path, access);

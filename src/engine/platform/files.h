@@ -1,6 +1,7 @@
 // The application's three folders, and reading and writing whole files. Apart from the folders, any thread may use it.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ class AtomicFile {
   std::string draftPath_;
   int descriptor_ = -1;
 };
+
+// Whether it says that the disk, or the process's share of it, is full.
+bool IsDiskFull(const std::exception& error);
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 

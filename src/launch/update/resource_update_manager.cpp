@@ -10,6 +10,7 @@
 #include "core/messages/sys_msg_def.h"
 #include "core/settings/config.h"
 #include "core/settings/pref_helper.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/web/web_request.h"
 #include "launch/update/background_update.h"
@@ -129,8 +130,10 @@ Routine ResourceUpdateManager::downloadUpdateResource(CheckResourceResp reply, C
   } catch (const std::exception& error) {
     Log::Error("The update to {} failed: {}", reply.version(), error.what());
     const auto tryAgain = WhileAlive(this, [this, check] { checkUpdateResources(check.onFinished, check.onFailed); });
-    co_return SysDelegate::Current().showWarning(hintItem_->netError, hintItem_->netErrorDesp, hintItem_->retry,
-                                                 tryAgain);
+    const bool isDiskFull = IsDiskFull(error) && !hintItem_->diskFullDesp.empty();
+    co_return SysDelegate::Current().showWarning(isDiskFull ? hintItem_->Hint : hintItem_->netError,
+                                                 isDiskFull ? hintItem_->diskFullDesp : hintItem_->netErrorDesp,
+                                                 hintItem_->retry, tryAgain);
   }
   Finish(reply, check, true);
 }

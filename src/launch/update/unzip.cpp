@@ -90,6 +90,7 @@ void Unzip::ThreadingUnzip(const std::vector<std::string>& toUnzip, std::string 
   finished_ = 0;
   progress_ = 0;
   failedZip_.clear();
+  lackedRoom_ = false;
   for (const std::string& zipPath : toUnzip) {
     pool_->Run([this, zipPath, &unzippedFile](const std::any&) { RunJob(zipPath, unzippedFile); }, {});
   }
@@ -106,6 +107,11 @@ std::string Unzip::FailedZip() const {
   return failedZip_;
 }
 
+bool Unzip::LackedRoom() const {
+  const std::lock_guard lock(lock_);
+  return lackedRoom_;
+}
+
 void Unzip::RunJob(const std::string& zipPath, FileInfos& unzippedFile) {
   try {
     if (FailedZip().empty()) {
@@ -117,6 +123,7 @@ void Unzip::RunJob(const std::string& zipPath, FileInfos& unzippedFile) {
     if (!abandoned_) Log::Error("Cannot unpack {}: {}", zipPath, error.what());
     const std::lock_guard lock(lock_);
     failedZip_ = zipPath;
+    lackedRoom_ = IsDiskFull(error);
   }
   ++finished_;
 }

@@ -34,6 +34,8 @@ class Unzip {
   float Progress() const;
   // The zip that ended the run, or empty. Those after it are not unpacked, since it may hold older files than they do.
   std::string FailedZip() const;
+  // Whether that zip failed because the disk is full.
+  bool LackedRoom() const;
 
  private:
   void RunJob(const std::string& zipPath, FileInfos& unzippedFile);
@@ -49,10 +51,11 @@ class Unzip {
   std::atomic<int> finished_ = 0;
   std::atomic<bool> abandoned_ = false;
 
-  // Guards these two and the caller's list.
+  // Guards these and the caller's list.
   mutable std::mutex lock_;
   float progress_ = 0;
   std::string failedZip_;
+  bool lackedRoom_ = false;
 
   // What background runs wrote, guarded by a lock that all runs share.
   std::set<std::string> haveUp_;

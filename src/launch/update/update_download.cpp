@@ -8,6 +8,7 @@
 #include "core/messages/msg_center.h"
 #include "core/messages/sys_msg_def.h"
 #include "core/settings/pref_helper.h"
+#include "engine/base/error.h"
 #include "engine/base/md5.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -164,6 +165,7 @@ Routine UpdateDownload::unzipFiles(std::vector<std::string> paths) {
   unpacked.Store(plan_.unzipKey);
   if (const std::string failed = unzip.FailedZip(); !failed.empty()) {
     Forget({failed});
+    if (unzip.LackedRoom()) throw DiskFullError(fmt::format("{} cannot be unpacked: the disk is full", failed));
     Fail("{} cannot be unpacked", failed);
   }
   Report(SysMsgDef::Notify_ShowUnZip, {1.0f});

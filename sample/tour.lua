@@ -2,6 +2,33 @@
 local Library = Client.Library
 local find = Engine.SceneObject.Find
 
+-- Against a bad network a person answers each network warning, and has more patience.
+local underFaults = os.getenv("BRENIX_FAULTS") ~= nil
+local PATIENCE = underFaults and 180 or nil
+local NETWORK_TITLES = {["Connection lost"] = true, ["连接中断"] = true}
+local answering, answered = underFaults, 0
+
+-- Whether there was one to answer.
+local function answerWarning()
+  local title = answering and find("MessageView/title")
+  if not (title and NETWORK_TITLES[title:GetComponent("Label").text] and find("btn_confirm")) then return false end
+  wait(0.5)
+  if find("btn_confirm") then
+    tap("btn_confirm")
+    answered = answered + 1
+  end
+  return true
+end
+
+local waitFor = wait_for
+local function wait_for(subject, seconds)
+  return waitFor(function()
+    answerWarning()
+    if type(subject) == "function" then return subject() end
+    return find(subject)
+  end, seconds or PATIENCE)
+end
+
 local pictures = 0
 local function picture(name)
   pictures = pictures + 1
@@ -18,10 +45,12 @@ local function gone(path) wait_for(function() return not find(path) end) end
 
 -- Buttons ignore a press during a transition, behind the busy indicator, and right after another one.
 local function settle()
-  wait_for(function()
-    return not Library.ModuleManager.instance.Showing and not Library.ObjectCache.instance.InCaching
-  end)
-  wait(0.45)
+  repeat
+    wait_for(function()
+      return not Library.ModuleManager.instance.Showing and not Library.ObjectCache.instance.InCaching
+    end)
+    wait(0.45)
+  until not answerWarning()
 end
 
 local function press(path)
@@ -47,9 +76,16 @@ local function boot()
   picture "download"
   press "ConfirmBtn"
   -- A quick download can end within a frame, so its figures may never show; the panel's line of text always does.
-  wait_for("bottom/Text_Info")
-  picture "update"
-  wait_for("HomeView")
+  -- A download that went wrong is asked for again.
+  local pictured = false
+  wait_for(function()
+    if find("ConfirmBtn") then press "ConfirmBtn" end
+    if not pictured and find("bottom/Text_Info") then
+      picture "update"
+      pictured = true
+    end
+    return (pictured or underFaults) and find("HomeView")
+  end)
   gone "LoadUIView"
   see("Marquee/hint/nameTxt", "10,000 heroes")
 end
@@ -114,12 +150,15 @@ local function gallery()
 end
 
 local function battle()
-  wait_for("RayLink")
-  picture "battle-ray"
-  wait_for("Curse")
-  wait_for("Bolt")
-  wait(0.15)
-  picture "battle-missile"
+  -- Its effects last a moment, which the answer to a warning may well take.
+  if not underFaults then
+    wait_for("RayLink")
+    picture "battle-ray"
+    wait_for("Curse")
+    wait_for("Bolt")
+    wait(0.15)
+    picture "battle-missile"
+  end
   wait_for("Victory")
   for place, left in pairs{["Camp0/1"] = 0.75, ["Camp0/2"] = 0.7, ["Camp1/1"] = 0, ["Camp1/2"] = 0} do
     assert(math.abs(find(place .. "/Health"):GetComponent("Slider").value - left) < 0.01, place)
@@ -158,11 +197,13 @@ local function settings()
   gone "HintBox"
   picture "settings"
 
+  answering = false
   press "Outage"
   see("btn_confirm/name", "Retry")
   settle()
   picture "outage"
   press "btn_confirm"
+  answering = underFaults
   see("HintBox/hint/nameTxt", "Back online")
   gone "HintBox"
 
@@ -193,6 +234,14 @@ local function relaunch()
   picture "home-chinese"
 end
 
+-- Nothing that the player paid for, saved or downloaded has gone astray.
+local function nothingLost()
+  visit("Heroes", function() see("Count", "10000") end)
+  assert(not Engine.Preferences.HasKey("GooglePay_PID") and not Engine.Preferences.HasKey("GooglePay_Queue"),
+         "a receipt is still waiting for the server")
+  assert(Library.FileOperator.Instance:ReadFileBytes("name.txt"):find("Mira", 1, true), "the name was not saved")
+end
+
 boot()
 tutorial()
 visit("Heroes", heroes)
@@ -202,5 +251,7 @@ visit("Chat", chat)
 visit("Settings", settings)
 quitBox()
 relaunch()
+nothingLost()
 print(("The tour is complete, with %d screenshots."):format(pictures))
+if underFaults then print(("It answered %d network warnings."):format(answered)) end
 quit()

@@ -25,6 +25,8 @@ struct Peer {
   std::string incoming;
   std::string writing;
   std::string waiting;
+  // Once all is written.
+  bool closing = false;
 };
 
 using PeerPointer = std::shared_ptr<Peer>;
@@ -37,6 +39,7 @@ void Write(const PeerPointer& peer, std::string_view bytes) {
   asio::async_write(peer->socket, asio::buffer(peer->writing), [peer](std::error_code, size_t) {
     peer->writing.clear();
     Write(peer, {});
+    if (peer->closing && peer->writing.empty()) peer->socket.close();
   });
 }
 
@@ -55,8 +58,10 @@ std::string Delivery(const BridgeMsg& sent, const std::string& address, BusHeade
 // Everything in it belongs to the server's thread; other threads go through Call.
 class BusServer::Hub {
  public:
-  Hub(int port, bool keepFrames)
-      : acceptor(context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)}), keepFrames_(keepFrames) {
+  Hub(int port, bool keepFrames, int cutEvery)
+      : acceptor(context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)}),
+        keepFrames_(keepFrames),
+        cutEvery_(cutEvery) {
     Accept();
     thread_ = std::thread([this] { context.run(); });
   }
@@ -105,9 +110,19 @@ class BusServer::Hub {
   }
 
   void TakeFrame(const PeerPointer& peer) {
+    if (peer->closing) return;
     if (keepFrames_) frames.push_back(peer->incoming);
     if (const auto frame = DecodeBridgeMsg(peer->incoming); frame && !silent) Route(peer, *frame);
+    if (cutEvery_ > 0 && ++taken_ % cutEvery_ == 0) return Cut();
     ReadHeader(peer);
+  }
+
+  // What has been routed still arrives; anything later needs a new connection.
+  void Cut() {
+    for (const PeerPointer& peer : std::exchange(peers, {})) {
+      peer->closing = true;
+      if (peer->writing.empty()) peer->socket.close();
+    }
   }
 
   void Route(const PeerPointer& sender, const BridgeMsg& frame) {
@@ -124,10 +139,13 @@ class BusServer::Hub {
   }
 
   const bool keepFrames_;
+  const int cutEvery_;
+  int taken_ = 0;
   std::thread thread_;
 };
 
-BusServer::BusServer(int port, bool keepFrames) : hub_(std::make_unique<Hub>(port, keepFrames)) {}
+BusServer::BusServer(int port, bool keepFrames, int cutEvery)
+    : hub_(std::make_unique<Hub>(port, keepFrames, cutEvery)) {}
 BusServer::~BusServer() = default;
 
 int BusServer::Port() const {

@@ -11,8 +11,9 @@ namespace brenix {
 
 class BusServer {
  public:
-  // Port 0 picks a free one. `keepFrames` is for tests: a server that runs for long should not.
-  explicit BusServer(int port = 0, bool keepFrames = true);
+  // Port 0 picks a free one. `keepFrames` is for tests: a server that runs for long should not. With `cutEvery`, every
+  // connection is closed after each such number of frames, once what they were sent has gone out.
+  explicit BusServer(int port = 0, bool keepFrames = true, int cutEvery = 0);
   ~BusServer();
 
   int Port() const;

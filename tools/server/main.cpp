@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_option("--config", configFile, "A builtin/config.json whose handshake texts are not the sample's")
       ->check(CLI::ExistingFile);
+  app.add_option("--faults", options.faultSeed,
+                 "Play a bad network, as this seed decides: spoil one reply in five and cut the event bus");
   app.add_option("--update", updateFolder, "The output of \"brenix-pack update\", to offer to older clients")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,9 @@
 #include "tools/server/stand_in_server.h"
 
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -18,7 +21,12 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kStatusNotFound = 404;
+constexpr int kStatusUnavailable = 503;
 constexpr size_t kMaxRequestSize = 64 << 20;
+constexpr int kFaultEvery = 5;
+// Longer than a game request waits, shorter than the update check does.
+constexpr auto kDropTime = std::chrono::seconds(12);
+constexpr auto kDelayTime = std::chrono::seconds(2);
 
 std::string ReadUpdateFile(const std::filesystem::path& folder, const char* name) {
   std::optional<std::string> text = ReadFile(folder / name);
@@ -46,19 +54,58 @@ CheckResourceResp DescribeUpdate(const std::filesystem::path& folder, const std:
   return offer;
 }
 
+// Spoils one reply in five. Replies are counted in the order in which they are ready.
+class BadNetwork {
+ public:
+  explicit BadNetwork(uint32_t seed) : random_(seed), phase_(seed % kFaultEvery) {}
+
+  // Returns the reply to send, after waiting as long as the fault wants. Each fault is told on the standard error.
+  RawReply Pass(RawReply reply, const std::string& what) {
+    enum Fault { kDrop, kDelay, kTruncate, kCorrupt, kFaultKinds };
+    Fault fault = kFaultKinds;
+    size_t place = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      if (count_++ % kFaultEvery != phase_) return reply;
+      fault = static_cast<Fault>(random_() % kFaultKinds);
+      place = random_();
+    }
+    constexpr std::array kNames = {"drops", "delays", "cuts short", "corrupts"};
+    fmt::print(stderr, "brenix-server {} the reply to {}\n", kNames.at(fault), what);
+    switch (fault) {
+      case kDrop: std::this_thread::sleep_for(kDropTime); return {.httpStatus = kStatusUnavailable};
+      case kDelay: std::this_thread::sleep_for(kDelayTime); break;
+      case kTruncate: reply.body.resize(reply.body.size() / 2); break;
+      case kCorrupt:
+        if (!reply.body.empty()) reply.body[place % reply.body.size()] ^= 0x20;
+        break;
+      case kFaultKinds: break;
+    }
+    return reply;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::mt19937 random_;
+  const uint32_t phase_;
+  uint64_t count_ = 0;
+};
+
 }  // namespace
 
 // The HTTP side, on threads of its own: posts go to the game service, and gets to the served folders.
 class StandInServer::Web {
  public:
   Web(GameService& game, const ServerOptions& options) : keepDownloads_(!options.longRunning) {
+    if (options.faultSeed) badNetwork_.emplace(*options.faultSeed);
     server_.Post(".*", [this, &game](const httplib::Request& request, httplib::Response& response) {
       const auto answer = game.Answer({request.headers.begin(), request.headers.end()}, request.body);
-      if (const auto* reply = std::get_if<RawReply>(&answer)) return Respond(response, *reply);
+      if (const auto* reply = std::get_if<RawReply>(&answer))
+        return Respond(response, *reply, request.get_header_value("URL"));
       stopping_.wait(false);
     });
     server_.Get(R"(/files/(\d{1,6})/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-      Respond(response, Download(std::stoul(request.matches[1]), request.matches[2]));
+      Respond(response, Download(std::stoul(request.matches[1]), request.matches[2]), request.matches[2]);
     });
     server_.Get("/pay", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("This is the stand-in's payment page. Nothing is charged; go back to the game.",
@@ -110,7 +157,8 @@ class StandInServer::Web {
   }
 
  private:
-  static void Respond(httplib::Response& response, const RawReply& reply) {
+  void Respond(httplib::Response& response, RawReply reply, const std::string& what) {
+    if (badNetwork_) reply = badNetwork_->Pass(std::move(reply), what);
     response.status = reply.httpStatus;
     response.set_content(reply.body, "application/octet-stream");
   }
@@ -129,6 +177,7 @@ class StandInServer::Web {
   }
 
   const bool keepDownloads_;
+  std::optional<BadNetwork> badNetwork_;
   httplib::Server server_;
   int port_ = 0;
   std::atomic<bool> stopping_ = false;
@@ -142,7 +191,7 @@ class StandInServer::Web {
 
 StandInServer::StandInServer(const ServerOptions& options)
     : game_(options.handshake, options.contentKey, !options.longRunning),
-      bus_(options.busPort, !options.longRunning),
+      bus_(options.busPort, !options.longRunning, options.faultSeed ? kFaultEvery : 0),
       web_(std::make_unique<Web>(game_, options)),
       url_(fmt::format("http://{}:{}/", kLoopback, web_->Port())) {
   // Its ports are free ones, so a game has to be told where the bus is.

@@ -2,8 +2,10 @@
 // moment it is made until it is destroyed. The defaults suit a test.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/server/bus_server.h"
@@ -21,6 +23,10 @@ struct ServerOptions {
   // Off, requests and frames are kept for inspection and each connection serves one request, so that stopping never
   // waits for an idle client.
   bool longRunning = false;
+  // A bad network, for as long as the server runs: one reply in five, downloads included, is dropped, delayed, cut
+  // short or corrupted, and the event bus cuts every connection after each fifth frame. The seed decides which and
+  // how, so that a run can be repeated.
+  std::optional<uint32_t> faultSeed;
 };
 
 class StandInServer {

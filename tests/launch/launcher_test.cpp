@@ -1,3 +1,4 @@
+#include "bindings/bindings.h"
 #include "content/tables/res_table_container.h"
 #include "core/content_key.h"
 #include "core/messages/sys_delegate.h"
@@ -264,6 +265,54 @@ TEST_F(Launching, TheLoadViewIsDrivenByItsScriptAndCanBeUsedAgain) {
     EXPECT_EQ(Eval("hidden"), true);
     EXPECT_FALSE(SceneObject::Find("LoadRoot/LoadUIView"));
   }
+}
+
+// Nil, wrong kinds and destroyed objects, into every operation of the launch, the update, the tutorial and the battle,
+// on live objects. Each call either copes or raises an error that names its operation.
+TEST_F(Launching, EveryOperationTakesBadArgumentsWithAnErrorThatNamesIt) {
+  PackGame();
+  Launch();
+  Cache({"LoadUIView"});
+  SetGlobal("description", DescribeBindings());
+  Run(R"lua(
+    local dead = Engine.SceneObject("dead")
+    Engine.Object.DestroyNow(dead)
+    local view = Lib.LoadUIMgr.instance:CreateHintBox()
+    local follower = Engine.SceneObject("follower"):AddComponent("BoneFollowerSimple")
+    local objects = {Launcher = Lib.Launcher.Instance, LoadUIView = view, BoneFollowerSimple = follower}
+    local argumentLists = {{}, {nil, nil, nil}, {"x", "x", "x"}, {{}, {}, {}}, {-1, -1, -1}, {dead, dead, dead}}
+    local ours = {Launcher = true, Loading = true, LoadUIMgr = true, LoadUIView = true, ResourceUpdateManager = true,
+                  ConfirmDownData = true, GuideManager = true, BattleUtils = true, BoneFollowerSimple = true}
+    misnamed, tried = {}, 0
+    local name, class
+    for line in description:gmatch("[^\n]+") do
+      local path = line:match("^Client%.Library%.([%w_]+)")
+      if path or line:match("^%S") then name, class = path, path and Lib[path] end
+      local form, operation = line:match("^  ([:.])([%w_]+)%(%)")
+      if ours[name] and operation then
+        local object = objects[name] or (class.instance ~= nil and class.instance) or nil
+        for _, arguments in ipairs(argumentLists) do
+          local sound, message
+          if form == ":" then
+            sound, message = pcall(class[operation], object, table.unpack(arguments, 1, 3))
+          else
+            sound, message = pcall(class[operation], table.unpack(arguments, 1, 3))
+          end
+          if not sound and not tostring(message):find(operation, 1, true) then
+            misnamed[#misnamed + 1] = name .. "." .. operation .. ": " .. tostring(message)
+          end
+          tried = tried + 1
+        end
+      end
+    end)lua");
+  RunFor(1);
+  TakeErrors();
+  EXPECT_EQ(Eval("tried > 100"), true) << Eval("tried").ToString();
+  EXPECT_EQ(Eval("table.concat(misnamed, '\\n')"), "");
+  // Still playable.
+  Run("Lib.MsgCenter.Broadcast(Lib.SysMsgDef.Notify_ReLaunch)");
+  Tap("start/tap");
+  AwaitScripts(2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <atomic>
 
 #include "content/cache/object_cache.h"
+#include "core/messages/sys_delegate.h"
 #include "engine/assets/asset_kind.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
@@ -152,6 +153,20 @@ TEST_F(Faults, ARequestQueuedBeforeARelaunchWaitsForTheNewSession) {
   const auto first = server.Game().Requests("first"), second = server.Game().Requests("second");
   ASSERT_EQ(first.size() + second.size(), 2);
   EXPECT_NE(second[0].headers.at("Session"), first[0].headers.at("Session"));
+  ExpectPlayable();
+}
+
+TEST_F(Faults, ARetryPressedDuringARelaunchWaitsForTheNewSession) {
+  Start();
+  ActionDelegate retry;
+  SysDelegate::Current().showWarning = [&retry](auto&&, auto&&, auto&&, ActionDelegate press) { retry = press; };
+  server.Game().Script("buy", RawReply{"broken"});
+  Run("ask('HttpRequest', 'buy')");
+  AwaitServer([&] { return static_cast<bool>(retry); });
+  BeginRelaunch();
+  retry();
+  FinishRelaunch();
+  AwaitTrue("answer == 'buy'");
   ExpectPlayable();
 }
 

@@ -115,6 +115,11 @@ void HttpAdapter::DoRequestServer(LastRec request, bool isRetrying) {
 
 void HttpAdapter::Retry() {
   if (!lastRec_ || lastRec_->url == RequestName::kFirstConnect) return;
+  // A warning of the system's own outlasts a relaunch, and its retry must wait for the new session too.
+  if (IsConnecting) {
+    StartRoutine(RetryNextFrame());
+    return;
+  }
   guiding = lastRec_->guiding;
   guideId = lastRec_->guideId;
   DoRequestServer(*lastRec_, /*isRetrying=*/true);

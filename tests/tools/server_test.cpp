@@ -55,6 +55,22 @@ TEST_F(StandIn, OffersAnUpdateToOtherVersionsAndServesOnlyItsFolder) {
   EXPECT_EQ(Ask<CheckResourceResp>("CheckResource", request).status(), 0);
 }
 
+// Under this seed the fifth reply is cut short and the tenth has a byte changed; under others a reply may also be
+// dropped or delayed.
+TEST_F(StandIn, SpoilsEveryFifthReplyAsItsSeedDecides) {
+  StandInServer bad({.contentKey = kContentKey, .faultSeed = 4});
+  const std::string folder = CacheFolder() + "/served", whole = "0123456789abcdef";
+  WriteFileAtomically(folder + "/file", whole);
+  const std::string url = bad.ServeFolder(folder) + "file";
+  std::vector<std::string> replies;
+  for (int i = 0; i < 10; ++i) replies.push_back(Download(url));
+  EXPECT_EQ(replies[4], "200 01234567");
+  EXPECT_NE(replies[9], "200 " + whole);
+  EXPECT_EQ(replies[9].size(), whole.size() + 4);
+  std::erase(replies, "200 " + whole);
+  EXPECT_EQ(replies.size(), 2);
+}
+
 TEST_F(StandIn, RemembersTheTutorialForEachDeviceAcrossSessions) {
   GuideFinishedReq report;
   report.mutable_module()->set_moduleid(4);

@@ -94,6 +94,15 @@ TEST_F(EventBus, RegistersAgainAndFailsPendingRequestsAfterALostConnection) {
   EXPECT_EQ(TakeNotes(), "reply connection error or time out nil");
 }
 
+TEST_F(EventBus, ABusThatCutsEveryThirdFrameIsJoinedAgainWithNothingLost) {
+  BusServer cutting(0, /*keepFrames=*/true, /*cutEvery=*/3);
+  Connect(cutting.Port());
+  Run("chat:Register('room', note) chat:Publish('room', nil, 'a') chat:Publish('room', nil, 'b')");
+  StepUntil([&] { return testing::Value(cutting.Frames(), testing::Contains(std::string(kRegisterRoom)).Times(2)); });
+  Run("chat:Publish('room', nil, 'c')");
+  EXPECT_EQ(RoundTrip(), "a, b, c");
+}
+
 TEST_F(EventBus, PingsOncePerTimeOutAndReconnectsWhenUnanswered) {
   constexpr const char* kPing = R"("address":"p")";
   Connect(server.Port());

@@ -88,7 +88,8 @@ class BusServer::Hub {
   void Accept() {
     acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
       if (!error) {
-        socket.set_option(tcp::no_delay(true), error);
+        // Without the option the peer is served all the same, only later.
+        [[maybe_unused]] const auto ignored = socket.set_option(tcp::no_delay(true), error);
         ReadHeader(peers.emplace_back(std::make_shared<Peer>(std::move(socket))));
       }
       Accept();

@@ -58,7 +58,8 @@ void Loading::showLoading() {
 }
 
 void Loading::hideLoading() {
-  if (loadCount_ > 0 && --loadCount_ > 0) return;
+  if (loadCount_ > 0) --loadCount_;
+  if (loadCount_ > 0) return;
   StopRoutine(shading_);
   SetBlocking(loadColliderRaycastImg_, false);
   if (shadowTF_) shadowTF_->SetActive(false);
@@ -100,7 +101,8 @@ void Loading::showLoadCollider() {
 }
 
 void Loading::hideLoadCollider() {
-  if (cacheCount_ == 0 || --cacheCount_ == 0) SetBlocking(cacheColliderRaycastImg_, false);
+  if (cacheCount_ > 0) --cacheCount_;
+  if (cacheCount_ == 0) SetBlocking(cacheColliderRaycastImg_, false);
 }
 
 }  // namespace brenix

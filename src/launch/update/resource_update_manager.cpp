@@ -60,7 +60,7 @@ void ResourceUpdateManager::checkUpdateResources(ActionBoolDelegate onFinished, 
 std::string ResourceUpdateManager::checkVersion() {
   using ResourceSettings::versionKey;
   const std::string& installVersion = localVersionInfos_.version;
-  const std::string stored = PrefHelper::instance().checkString(versionKey);
+  std::string stored = PrefHelper::instance().checkString(versionKey);
   const bool isKnown = !stored.empty() || (installVersion.empty() && Preferences::Current().HasKey(versionKey));
   if (isKnown && !IsOlder(stored, installVersion)) return stored;
   BackgroundUpdate::Stop();

@@ -151,7 +151,8 @@ void Unzip::Extract(const std::string& zipPath) {
   const auto total = static_cast<float>(std::filesystem::file_size(zipPath));
   float reported = 0;
   const auto report = [&](float bytes) {
-    if ((reported += bytes / total) < 1) AddProgress(bytes / total);
+    reported += bytes / total;
+    if (reported < 1) AddProgress(bytes / total);
   };
 
   for (size_t i = 0; i < paths.size(); ++i) {

@@ -70,6 +70,7 @@ std::string UpdateDownload::PathOf(const Zip& zip) const {
 
 std::vector<std::string> UpdateDownload::AllPaths() const {
   std::vector<std::string> paths;
+  paths.reserve(plan_.zips.size());
   for (const Zip& zip : plan_.zips) paths.push_back(PathOf(zip));
   return paths;
 }
@@ -185,9 +186,12 @@ Routine UpdateDownload::Verify() {
       if (damaged.empty()) Forget(AllPaths());
       damaged.push_back(record.filePath);
       if (bytes) fs::remove(*path);
-    } else if ((bytesThisFrame += bytes->size()) >= kBytesVerifiedInAFrame) {
-      bytesThisFrame = 0;
-      co_await NextFrame();
+    } else {
+      bytesThisFrame += bytes->size();
+      if (bytesThisFrame >= kBytesVerifiedInAFrame) {
+        bytesThisFrame = 0;
+        co_await NextFrame();
+      }
     }
   }
   if (!damaged.empty()) Fail("these files are not what the server announced: {}", Join(damaged, ", "));

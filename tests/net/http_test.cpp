@@ -9,6 +9,7 @@
 #include "proto/session.pb.h"
 #include "tests/support/loopback.h"
 #include "tests/support/net_test.h"
+#include "tools/server/key_wrapping.h"
 
 namespace brenix {
 namespace {
@@ -98,6 +99,42 @@ TEST_F(Channel, FetchesTheContentKeyUntilOneDecrypts) {
   EXPECT_EQ(posts.size(), 5u);
   EXPECT_EQ(RSADecoder::instance().Decode(XxteaEncrypt("script", kContentKey)), "script");
   EXPECT_THAT(TakeErrors(), HasSubstr("cannot be decrypted"));
+}
+
+TEST_F(Channel, LetsScriptsSetTheContentKeyAndKeepsItWhenTheTextsGiveNone) {
+  constexpr const char* kOtherKey = "another key 16 b";
+  const GetRSAKeyResp wrapped = WrapContentKey(kOtherKey);
+  SetGlobal("privateKey", wrapped.privatekey());
+  SetGlobal("decryptKey", wrapped.decryptkey());
+  SetGlobal("encrypted", XxteaEncrypt("script", kOtherKey));
+  Run(R"(
+    local decoder = Lib.RSADecoder.instance
+    note(decoder:ResetXxKey(privateKey, decryptKey), decoder:Decode(encrypted))
+    note(decoder:ResetXxKey("<RSAKeyValue/>", decryptKey), decoder:ResetXxKey(privateKey, "*"), decoder:Decode(encrypted))
+    note(decoder:Decode("not encrypted"), decoder:Decode("") == "")
+  )");
+  EXPECT_EQ(TakeNotes(), "true script, false false script, nil true");
+  EXPECT_THAT(TakeErrors(), HasSubstr("cannot be decrypted"));
+  EXPECT_EQ(Eval("http:GenCertif('phone', '0123456789abcdef')").AsText(), Md5("phoneZq7#sLt0123456789abcdef"));
+}
+
+TEST_F(Channel, GivesScriptsTheWebTransferItself) {
+  const LoopbackPeer deaf;
+  Run(fmt::format(R"(
+    transfers = {{ Lib.WWWAdapter.WWWGet("{0}pay"), Lib.WWWAdapter.WWWGet("{1}"),
+                  Lib.WWWAdapter.WWWPost("{0}", "\0\0\0\0", {{ URL = "echo", Session = "none" }}) }}
+  )",
+                  server.Url(), deaf.Url()));
+  StepUntil([this] { return Eval("transfers[1].isDone and transfers[2].isDone and transfers[3].isDone").AsFlag(); });
+  Run(R"(
+    for _, transfer in ipairs(transfers) do
+      note(transfer.error, transfer.bytes:byte(1), transfer.progress)
+      transfer:Dispose()
+      transfer:Dispose()
+    end
+  )");
+  EXPECT_EQ(TakeNotes(), "nil 84 1.0, 800 nil 1.0, nil 1 1.0");
+  EXPECT_EQ(server.Game().Requests("echo").at(0).headers.at("Session"), "none");
 }
 
 TEST_F(Channel, SendsItsHeadersInOrderAndTheTutorialsOnlyOnce) {

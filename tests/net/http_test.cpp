@@ -208,6 +208,18 @@ TEST_F(Channel, RetriesWithTheFirstAttemptsHeadersAndHoldsOtherRequestsBack) {
   EXPECT_EQ(Settle(), "show, reply buy, hide, reply next");
 }
 
+TEST_F(Channel, ARetryRepeatsItsOwnStampThoughASessionWasOpenedMeanwhile) {
+  FailNext("check");
+  Run("ask('HttpRequest', 'check', false, true)");
+  const std::string timestamp = Header("Timestamp");
+  Settle();
+  RunFramesOf(4, 0.25);
+  Connect();
+  PressWarning();
+  EXPECT_EQ(Header("Retry") + Header("Timestamp"), "True" + timestamp);
+  EXPECT_EQ(Settle(), "reply check");
+}
+
 TEST_F(Channel, GoesIdleWhenItsRetryWarningIsTakenAway) {
   FailNext("buy");
   Run("ask('GameHttpRequest', 'buy', false, true); ask('GameHttpRequest', 'next')");

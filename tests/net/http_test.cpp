@@ -1,6 +1,7 @@
 #include "content/localisation/localization_helper.h"
 #include "core/app/app_data.h"
 #include "core/content_key.h"
+#include "core/messages/abstract_www_adapter.h"
 #include "core/messages/sys_delegate.h"
 #include "core/time/time_manager.h"
 #include "engine/base/md5.h"
@@ -23,6 +24,23 @@ class Channel : public NetTest {
   Channel() { Connect(); }
 
   void FailNext(const std::string& name) { server.Game().Script(name, RawReply{"Bad gateway", 502}); }
+};
+
+// Holds a transfer back until it is let go, so that replies can arrive in another order than their requests went.
+class HeldTransfer : public AbstractWWWAdapter {
+ public:
+  explicit HeldTransfer(std::shared_ptr<AbstractWWWAdapter> transfer) : transfer_(std::move(transfer)) {}
+
+  void Dispose() override { transfer_->Dispose(); }
+  bool isDone() const override { return released && transfer_->isDone(); }
+  float progress() const override { return transfer_->progress(); }
+  std::string bytes() const override { return transfer_->bytes(); }
+  std::optional<std::string> error() const override { return transfer_->error(); }
+
+  bool released = false;
+
+ private:
+  std::shared_ptr<AbstractWWWAdapter> transfer_;
 };
 
 template <class Envelope>
@@ -68,6 +86,24 @@ TEST_F(Handshake, FailsWithoutAWarningWhateverGoesWrong) {
   Run("ask('GameHttpRequest', 'echo', true, true)");
   EXPECT_EQ(Settle(), "");
   EXPECT_THAT(TakeErrors(), HasSubstr("server not connected"));
+}
+
+TEST_F(Handshake, AnEarlierConnectThatIsAnsweredLastLeavesTheNewSessionAlone) {
+  const auto first = std::make_shared<std::shared_ptr<HeldTransfer>>();
+  SysDelegate::Current().wwwPost = [first, post = SysDelegate::Current().wwwPost](
+                                       const std::string& url, const std::string& body,
+                                       const HttpHeaders& headers) -> std::shared_ptr<AbstractWWWAdapter> {
+    if (*first) return post(url, body, headers);
+    return *first = std::make_shared<HeldTransfer>(post(url, body, headers));
+  };
+  Run("http:ConnectServer(noting('first')); http:ConnectServer(noting('second'))");
+  StepUntil([this] { return HasNotes(); });
+  EXPECT_EQ(TakeNotes(), "second true");
+  (*first)->released = true;
+  StepUntil([this] { return HasNotes(); });
+  EXPECT_EQ(TakeNotes(), "first false");
+  Run("ask('GameHttpRequest', 'echo')");
+  EXPECT_EQ(Settle(), "reply echo");
 }
 
 TEST_F(Handshake, IsRefusedByAServerWithAnotherSalt) {

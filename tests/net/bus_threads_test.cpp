@@ -119,14 +119,23 @@ TEST_F(EventBus, PingsOncePerTimeOutAndReconnectsWhenUnanswered) {
   StepUntil([this] { return server.ConnectionCount() == 1; });
 }
 
-TEST_F(EventBus, AsksTheScriptAfterItsSilentAttempts) {
+TEST_F(EventBus, AsksTheScriptAfterItsSilentAttemptsAndTellsItHowManyWereMade) {
+  const auto lostConnections = [this] {
+    const std::string warnings = TakeWarnings();
+    int count = 0;
+    for (size_t at = 0; (at = warnings.find("lost its connection", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
   LoopbackPeer deaf;
   Connect(deaf.Port(), "function(times, retry) note(times); again = retry end");
   StepUntil([this] { return HasNotes(); });
   EXPECT_EQ(TakeNotes(), "2");
+  // The first connect, and the two attempts after it.
+  EXPECT_EQ(lostConnections(), 3);
   Run("again()");
   StepUntil([this] { return HasNotes(); });
   EXPECT_EQ(TakeNotes(), "4");
+  EXPECT_EQ(lostConnections(), 2);
   deaf.Listen();
   Run("again()");
   StepUntil([] { return ChatManager::instance().isConnected(); });

@@ -1,6 +1,7 @@
 #include "content/localisation/localization_helper.h"
 #include "core/app/app_data.h"
 #include "core/content_key.h"
+#include "core/messages/abstract_www_adapter.h"
 #include "core/messages/sys_delegate.h"
 #include "core/time/time_manager.h"
 #include "engine/base/md5.h"
@@ -9,6 +10,7 @@
 #include "proto/session.pb.h"
 #include "tests/support/loopback.h"
 #include "tests/support/net_test.h"
+#include "tools/server/key_wrapping.h"
 
 namespace brenix {
 namespace {
@@ -22,6 +24,23 @@ class Channel : public NetTest {
   Channel() { Connect(); }
 
   void FailNext(const std::string& name) { server.Game().Script(name, RawReply{"Bad gateway", 502}); }
+};
+
+// Holds a transfer back until it is let go, so that replies can arrive in another order than their requests went.
+class HeldTransfer : public AbstractWWWAdapter {
+ public:
+  explicit HeldTransfer(std::shared_ptr<AbstractWWWAdapter> transfer) : transfer_(std::move(transfer)) {}
+
+  void Dispose() override { transfer_->Dispose(); }
+  bool isDone() const override { return released && transfer_->isDone(); }
+  float progress() const override { return transfer_->progress(); }
+  std::string bytes() const override { return transfer_->bytes(); }
+  std::optional<std::string> error() const override { return transfer_->error(); }
+
+  bool released = false;
+
+ private:
+  std::shared_ptr<AbstractWWWAdapter> transfer_;
 };
 
 template <class Envelope>
@@ -69,6 +88,24 @@ TEST_F(Handshake, FailsWithoutAWarningWhateverGoesWrong) {
   EXPECT_THAT(TakeErrors(), HasSubstr("server not connected"));
 }
 
+TEST_F(Handshake, AnEarlierConnectThatIsAnsweredLastLeavesTheNewSessionAlone) {
+  const auto first = std::make_shared<std::shared_ptr<HeldTransfer>>();
+  SysDelegate::Current().wwwPost = [first, post = SysDelegate::Current().wwwPost](
+                                       const std::string& url, const std::string& body,
+                                       const HttpHeaders& headers) -> std::shared_ptr<AbstractWWWAdapter> {
+    if (*first) return post(url, body, headers);
+    return *first = std::make_shared<HeldTransfer>(post(url, body, headers));
+  };
+  Run("http:ConnectServer(noting('first')); http:ConnectServer(noting('second'))");
+  StepUntil([this] { return HasNotes(); });
+  EXPECT_EQ(TakeNotes(), "second true");
+  (*first)->released = true;
+  StepUntil([this] { return HasNotes(); });
+  EXPECT_EQ(TakeNotes(), "first false");
+  Run("ask('GameHttpRequest', 'echo')");
+  EXPECT_EQ(Settle(), "reply echo");
+}
+
 TEST_F(Handshake, IsRefusedByAServerWithAnotherSalt) {
   ServerOptions options;
   options.handshake.certificateSalt = "another";
@@ -98,6 +135,42 @@ TEST_F(Channel, FetchesTheContentKeyUntilOneDecrypts) {
   EXPECT_EQ(posts.size(), 5u);
   EXPECT_EQ(RSADecoder::instance().Decode(XxteaEncrypt("script", kContentKey)), "script");
   EXPECT_THAT(TakeErrors(), HasSubstr("cannot be decrypted"));
+}
+
+TEST_F(Channel, LetsScriptsSetTheContentKeyAndKeepsItWhenTheTextsGiveNone) {
+  constexpr const char* kOtherKey = "another key 16 b";
+  const GetRSAKeyResp wrapped = WrapContentKey(kOtherKey);
+  SetGlobal("privateKey", wrapped.privatekey());
+  SetGlobal("decryptKey", wrapped.decryptkey());
+  SetGlobal("encrypted", XxteaEncrypt("script", kOtherKey));
+  Run(R"(
+    local decoder = Lib.RSADecoder.instance
+    note(decoder:ResetXxKey(privateKey, decryptKey), decoder:Decode(encrypted))
+    note(decoder:ResetXxKey("<RSAKeyValue/>", decryptKey), decoder:ResetXxKey(privateKey, "*"), decoder:Decode(encrypted))
+    note(decoder:Decode("not encrypted"), decoder:Decode("") == "")
+  )");
+  EXPECT_EQ(TakeNotes(), "true script, false false script, nil true");
+  EXPECT_THAT(TakeErrors(), HasSubstr("cannot be decrypted"));
+  EXPECT_EQ(Eval("http:GenCertif('phone', '0123456789abcdef')").AsText(), Md5("phoneZq7#sLt0123456789abcdef"));
+}
+
+TEST_F(Channel, GivesScriptsTheWebTransferItself) {
+  const LoopbackPeer deaf;
+  Run(fmt::format(R"(
+    transfers = {{ Lib.WWWAdapter.WWWGet("{0}pay"), Lib.WWWAdapter.WWWGet("{1}"),
+                  Lib.WWWAdapter.WWWPost("{0}", "\0\0\0\0", {{ URL = "echo", Session = "none" }}) }}
+  )",
+                  server.Url(), deaf.Url()));
+  StepUntil([this] { return Eval("transfers[1].isDone and transfers[2].isDone and transfers[3].isDone").AsFlag(); });
+  Run(R"(
+    for _, transfer in ipairs(transfers) do
+      note(transfer.error, transfer.bytes:byte(1), transfer.progress)
+      transfer:Dispose()
+      transfer:Dispose()
+    end
+  )");
+  EXPECT_EQ(TakeNotes(), "nil 84 1.0, 800 nil 1.0, nil 1 1.0");
+  EXPECT_EQ(server.Game().Requests("echo").at(0).headers.at("Session"), "none");
 }
 
 TEST_F(Channel, SendsItsHeadersInOrderAndTheTutorialsOnlyOnce) {
@@ -169,6 +242,18 @@ TEST_F(Channel, RetriesWithTheFirstAttemptsHeadersAndHoldsOtherRequestsBack) {
   EXPECT_EQ(Header("Retry") + Header("Timestamp") + Header("guiding") + Header("guideId"),
             "True" + timestamp + "True9");
   EXPECT_EQ(Settle(), "show, reply buy, hide, reply next");
+}
+
+TEST_F(Channel, ARetryRepeatsItsOwnStampThoughASessionWasOpenedMeanwhile) {
+  FailNext("check");
+  Run("ask('HttpRequest', 'check', false, true)");
+  const std::string timestamp = Header("Timestamp");
+  Settle();
+  RunFramesOf(4, 0.25);
+  Connect();
+  PressWarning();
+  EXPECT_EQ(Header("Retry") + Header("Timestamp"), "True" + timestamp);
+  EXPECT_EQ(Settle(), "reply check");
 }
 
 TEST_F(Channel, GoesIdleWhenItsRetryWarningIsTakenAway) {

@@ -17,8 +17,13 @@ void ChatManager::close() {
 
 ConnectResult ChatManager::Connect(std::string host, int port, int bufSize, int timeoutMilliSec, int idleMilliSec,
                                    int retryCnt, int /*pingMilliSec*/, OnRetryAction onRetry) {
-  // Always a callback, since the client would go on reconnecting for ever without one.
-  const auto ask = [onRetry](int times, ActionDelegate reconnect) { onRetry(times, std::move(reconnect)); };
+  // Always a callback, since the client would go on reconnecting for ever without one. The script's retry goes through
+  // the client's count, so that each total the script is told is the number of attempts made.
+  const auto ask = [onRetry, bus = eventBus_](int times, const ActionDelegate&) {
+    onRetry(times, [bus] {
+      if (bus) bus->Reconnect();
+    });
+  };
   return Bus().Connect(std::move(host), port, bufSize, timeoutMilliSec, idleMilliSec, retryCnt, ask);
 }
 

@@ -34,6 +34,8 @@ class VertxBehaviour : public Behaviour {
   void Publish(std::string address, std::optional<BusHeaders> headers, std::optional<std::string> body);
   // Pinging starts by itself when the connection opens.
   void StartHeart() {}
+  // Counted as one more attempt, and nothing while a connect is still under way.
+  void Reconnect();
 
  private:
   void OnUpdate() override;
@@ -43,7 +45,6 @@ class VertxBehaviour : public Behaviour {
   void Dispatch(const std::string& json);
   Routine Ping();
   void StopPinging();
-  void Reconnect();
   void ReplaceConnection();
   void OpenConnection();
 

@@ -138,7 +138,7 @@ Routine HttpAdapter::DoRequest(LastRec request, WireKey erkey, WireKey drkey, pr
   });
   try {
     SetIndicator(request, true);
-    const HttpHeaders headers = TakeHeaders(request.url, isRetrying);
+    const HttpHeaders headers = TakeHeaders(request, isRetrying);
     transfer = SysDelegate::Current().wwwPost(serverURL, EncodeRequest(request.req, erkey), headers);
   } catch (const std::exception& error) {
     HandleFailureToSend(request, error);
@@ -160,18 +160,22 @@ Routine HttpAdapter::DoRequest(LastRec request, WireKey erkey, WireKey drkey, pr
   Conclude(request, transfer ? ReadReply(*transfer, request, drkey) : Outcome(), waited || !isRetrying);
 }
 
-HttpHeaders HttpAdapter::TakeHeaders(const std::string& name, bool isRetrying) {
+HttpHeaders HttpAdapter::TakeHeaders(const LastRec& request, bool isRetrying) {
+  std::string timestamp = timeStamp_;
   if (!isRetrying) {
     const auto sinceStart = static_cast<int64_t>(GetClock().RealTime() * kMillisecondsPerSecond);
-    timeStamp_ = std::to_string(static_cast<int32_t>(sinceStart));
+    timestamp = std::to_string(static_cast<int32_t>(sinceStart));
+    // Only a request that can be sent again keeps its stamp. The handshake goes past the queue, and must not take the
+    // place of the one that a pending retry repeats.
+    if (request.needRetry) timeStamp_ = timestamp;
   }
   HttpHeaders headers = {
       {"Session", cookie},
       {"Accept", kContentType},
       {"Content-Type", kContentType},
-      {"URL", name},
+      {"URL", request.url},
       {"Retry", FlagText(isRetrying)},
-      {"Timestamp", timeStamp_},
+      {"Timestamp", timestamp},
       {"lan", language},
       {"ResVersion", std::to_string(AppData::instance().Version)},
       {"SysTblVersion", std::to_string(AppData::instance().SysTblVersion)},

@@ -90,7 +90,7 @@ class HttpAdapter : public Behaviour {
 
   Routine DoHttpRequest(LastRec request, OnServerResponse onResponse);
   void DoRequestServer(LastRec request, bool isRetrying);
-  HttpHeaders TakeHeaders(const std::string& name, bool isRetrying);
+  HttpHeaders TakeHeaders(const LastRec& request, bool isRetrying);
   bool HasTimedOut(const std::string& name, double elapsed) const;
   static Outcome ReadReply(const AbstractWWWAdapter& transfer, const LastRec& request,
                            const std::optional<std::string>& key);
@@ -107,7 +107,7 @@ class HttpAdapter : public Behaviour {
   LanHintItem Hints() const;
 
   std::optional<LastRec> lastRec_;
-  // Of the last first attempt: a retry repeats it, so that the server can tell that it is the same request.
+  // Of the first attempt of `lastRec_`: a retry repeats it, so that the server can tell that it is the same request.
   std::string timeStamp_;
   // Also while a retry is pending.
   bool isInRequest_ = false;

@@ -96,7 +96,9 @@ Routine HttpBehaviour::DoConnectServer(ServerConnnectResp onResponse) {
   symIV_ = secrets.symIV;
   SignConnectRequest(request, settings, secrets);
 
-  const auto finish = [this, onResponse](bool, const std::optional<std::string>& reply) {
+  const auto finish = [this, onResponse, attempt = ++connectAttempts_](bool, const std::optional<std::string>& reply) {
+    // A later connect has drawn other secrets, and only its own reply may change the session that it opens.
+    if (attempt != connectAttempts_) return onResponse(false);
     if (reply && !reply->empty()) AcceptSession(*reply);
     onResponse(IsServerConnected());
   };

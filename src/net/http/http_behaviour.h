@@ -112,6 +112,7 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   std::optional<std::string> language_;
   // Of the latest first connect, whose reply must echo it.
   std::string symIV_;
+  int connectAttempts_ = 0;
 };
 
 }  // namespace brenix

@@ -24,6 +24,8 @@ constexpr int kStatusNotFound = 404;
 constexpr int kStatusUnavailable = 503;
 constexpr size_t kMaxRequestSize = 64 << 20;
 constexpr int kFaultEvery = 5;
+// Stopping waits for an idle connection's time to run out.
+constexpr time_t kIdleConnectionSeconds = 5;
 // Longer than a game request waits, shorter than the update check does.
 constexpr auto kDropTime = std::chrono::seconds(12);
 constexpr auto kDelayTime = std::chrono::seconds(2);
@@ -114,7 +116,9 @@ class StandInServer::Web {
     server_.set_tcp_nodelay(true);
     server_.set_payload_max_length(kMaxRequestSize);
     server_.set_keep_alive_max_count(options.longRunning ? SIZE_MAX : 1);
-    server_.set_keep_alive_timeout(1);
+    // A client that reuses a connection just as the server gives up on it gets no answer. A second's patience made
+    // that common, since a game often sends its requests about that far apart.
+    server_.set_keep_alive_timeout(options.longRunning ? kIdleConnectionSeconds : 1);
     // The library's default would let two servers share one port.
     server_.set_socket_options([](socket_t socket) {
       const int on = 1;

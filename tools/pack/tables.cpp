@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/assets/asset_kind.h"
 #include "engine/base/error.h"
+#include "engine/base/strings.h"
 #include "proto/tables.pb.h"
 
 namespace brenix {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/base/error.h"
+#include "engine/base/strings.h"
 #include "engine/platform/files.h"
 
 namespace brenix {
@@ -92,12 +93,6 @@ std::string ReadWholeFile(const std::string& path) {
   if (std::optional<std::string> bytes = ReadFile(path)) return std::move(*bytes);
   if (access(path.c_str(), R_OK) != 0) FailWithReason(path);
   Fail("{} cannot be read as a file", path);
-}
-
-std::string WithoutByteOrderMark(std::string text) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kMark)) text.erase(0, kMark.size());
-  return text;
 }
 
 }  // namespace brenix

@@ -103,6 +103,5 @@ class BinaryFileReader : public StreamUser {
 
 // The whole file, which need not be writable. A failure is an error to the caller.
 std::string ReadWholeFile(const std::string& path);
-std::string WithoutByteOrderMark(std::string text);
 
 }  // namespace brenix

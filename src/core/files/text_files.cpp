@@ -5,6 +5,7 @@
 #include "core/content_key.h"
 #include "engine/base/application.h"
 #include "engine/base/error.h"
+#include "engine/base/strings.h"
 #include "engine/platform/files.h"
 
 namespace brenix {
@@ -29,7 +30,7 @@ void Utils::SaveText(const std::string& text, const std::string& fileName) {
 
 std::optional<std::string> Utils::LoadText(const std::string& fileName) {
   if (!FileExists(fileName)) return std::nullopt;
-  return WithoutByteOrderMark(ReadWholeFile(fileName));
+  return std::string(WithoutByteOrderMark(ReadWholeFile(fileName)));
 }
 
 void Utils::ForeachFile(const std::string& fileDir, Delegate<void(std::shared_ptr<FileDescription>)> eachFile) {

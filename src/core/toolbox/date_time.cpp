@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/time/time_texts.h"
 #include "engine/base/error.h"
 
 namespace brenix {
 namespace {
 
-constexpr double kMillisecondsPerSecond = 1000;
 constexpr double kEarliest = -62'135'596'800'000;  // The start of the year 1.
 constexpr double kTooLate = 253'402'300'800'000;   // The start of the year 10000.
 constexpr int kLastYear = 9999;

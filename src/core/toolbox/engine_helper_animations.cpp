@@ -17,14 +17,8 @@ namespace {
 constexpr float kFadeOutSeconds = 0.2f;
 
 constexpr Vec2 kSmallViewLimit{400, 600};
-constexpr Vec3 kPopInStart{0.6f, 0.6f, 1};
-constexpr Vec3 kPopInPeak{1.1f, 1.1f, 1};
-struct PopInTiming {
-  float grow;
-  float settle;
-};
-constexpr PopInTiming kSmallPopIn{0.11f, 0.04f};
-constexpr PopInTiming kLargePopIn{0.22f, 0.08f};
+constexpr Vec3 kPopSmall{0.6f, 0.6f, 1};
+constexpr Vec3 kPopPeak{1.1f, 1.1f, 1};
 
 constexpr float kNearestBend = 0.4f;
 constexpr float kFarthestBend = 0.9f;
@@ -36,16 +30,6 @@ constexpr float kPulseScale = 1.5f;
 struct MoveUpState {
   ActionDelegate m_closeFun;
 };
-
-void AddPopIn(Sequence& sequence, LayoutRect& rect, CanvasGroup& group) {
-  const bool small = rect.SizeDelta().x < kSmallViewLimit.x && rect.SizeDelta().y < kSmallViewLimit.y;
-  const auto [grow, settle] = small ? kSmallPopIn : kLargePopIn;
-  group.SetAlpha(0);
-  rect.SetLocalScale(kPopInStart);
-  sequence.Insert(0, Tweens::Scale(rect, kPopInPeak, grow)->SetEase(Ease::Linear));
-  sequence.Append(Tweens::Scale(rect, Vec3(1), settle)->SetEase(Ease::Linear));
-  sequence.Insert(0, Tweens::Fade(group, 1, grow + settle)->SetEase(Ease::InQuad));
-}
 
 std::vector<Vec2> RandomArc(Vec3 start, Vec3 end) {
   const Vec3 towardsEnd = (end - start) * Random::Range(kNearestBend, kFarthestBend);
@@ -71,6 +55,15 @@ void RunCloseFun() {
 
 }  // namespace
 
+void AddPop(Sequence& sequence, Transform& transform, CanvasGroup& group, bool opens, PopTimes times) {
+  group.SetAlpha(opens ? 0 : 1);
+  transform.SetLocalScale(opens ? kPopSmall : Vec3(1));
+  const Vec3 end = opens ? Vec3(1) : kPopSmall;
+  sequence.Append(Tweens::Scale(transform, kPopPeak, opens ? times.far : times.near)->SetEase(Ease::Linear));
+  sequence.Append(Tweens::Scale(transform, end, opens ? times.near : times.far)->SetEase(Ease::Linear));
+  sequence.Insert(0, Tweens::Fade(group, opens ? 1 : 0, times.far + times.near)->SetEase(Ease::InQuad));
+}
+
 void PlayViewAnimation(LayoutRect& trans, ActionDelegate onAnimationFinished, ViewAnimantion animationType,
                        float delay) {
   const SequencePtr sequence = Sequence::Create();
@@ -79,7 +72,8 @@ void PlayViewAnimation(LayoutRect& trans, ActionDelegate onAnimationFinished, Vi
     group.SetAlpha(1);
     sequence->Insert(0, Tweens::Fade(group, 0, kFadeOutSeconds)->SetEase(Ease::Linear));
   } else if (animationType == ViewAnimantion::Common) {
-    AddPopIn(*sequence, trans, group);
+    const bool small = trans.SizeDelta().x < kSmallViewLimit.x && trans.SizeDelta().y < kSmallViewLimit.y;
+    AddPop(*sequence, trans, group, true, small ? kFastPop : kCommonPop);
   }
   sequence->AppendCallback(std::move(onAnimationFinished));
   sequence->SetDelay(delay);

@@ -7,8 +7,22 @@
 #include "core/view_animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/sequence.h"
+#include "engine/ui/canvas_group.h"
 
 namespace brenix::EngineHelper {
+
+// A pop passes a peak a little larger than full size: `far` is the leg between small and the peak, `near` the one
+// between the peak and full size.
+struct PopTimes {
+  float far;
+  float near;
+};
+inline constexpr PopTimes kCommonPop{0.22f, 0.08f};
+inline constexpr PopTimes kFastPop{0.11f, 0.04f};
+
+// Pops a view in from small and transparent, or out to them, while its group fades over the whole pop. Views and
+// message boxes open alike.
+void AddPop(Sequence& sequence, Transform& transform, CanvasGroup& group, bool opens, PopTimes times);
 
 // Common pops in and Fade fades out; every other kind only calls back.
 void PlayViewAnimation(LayoutRect& trans, ActionDelegate onAnimationFinished, ViewAnimantion animationType,

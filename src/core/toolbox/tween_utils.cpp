@@ -20,7 +20,6 @@ constexpr float kSwollenScale = 1.1f;
 constexpr float kShrunkenScale = 0.9f;
 constexpr int kColorLoops = 4;
 
-constexpr float kFullTurn = 360;
 constexpr float kFlickBandDegrees = 10;
 constexpr float kFlickDegrees = -15;
 constexpr float kFlickSeconds = 0.1f;

@@ -43,9 +43,4 @@ std::shared_ptr<Asset> PickAsset(const AssetList& assets, std::string_view name,
 
 std::string TextAsset::Text() const { return std::string(WithoutByteOrderMark(bytes_)); }
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  return text.substr(text.starts_with(kMark) ? kMark.size() : 0);
-}
-
 }  // namespace brenix

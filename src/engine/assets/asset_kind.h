@@ -64,6 +64,4 @@ class TextAsset : public Asset {
   std::string bytes_;
 };
 
-std::string_view WithoutByteOrderMark(std::string_view text);
-
 }  // namespace brenix

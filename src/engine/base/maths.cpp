@@ -33,7 +33,7 @@ Quat RotationFromEuler(Vec3 degrees) {
 }
 
 Vec3 EulerFromRotation(Quat rotation) {
-  constexpr float kPole = 0.999999f, kFullTurn = 360, kNoise = 1e-4f;
+  constexpr float kPole = 0.999999f, kNoise = 1e-4f;
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   const float pitchSine = std::clamp(-m[2][1], -1.0f, 1.0f);
   // Looking straight up or down, y and z turn about the same axis.

@@ -23,6 +23,7 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
+inline constexpr float kFullTurn = 360;
 
 // Turns about z, then x, then y. Angles come back between 0 and 360.
 Quat RotationFromEuler(Vec3 degrees);

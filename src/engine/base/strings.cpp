@@ -39,6 +39,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return Join(Split(text, from), to);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.substr(text.starts_with(kMark) ? kMark.size() : 0);
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
   for (size_t end = 0; !separator.empty() && (end = text.find(separator)) != text.npos;) {

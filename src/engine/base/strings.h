@@ -13,6 +13,8 @@ std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Without the byte order mark that some editors put at the start of a UTF-8 file.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);

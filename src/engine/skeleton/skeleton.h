@@ -17,7 +17,6 @@ class Bone : public Object {
   explicit Bone(std::string name) : name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }
-  const BonePose& Pose() const { return pose_; }
   float WorldX() const { return toWorld_[3].x; }
   float WorldY() const { return toWorld_[3].y; }
   float WorldRotation() const;

@@ -210,8 +210,4 @@ float PreferredTextWidth(std::string_view text, TextSettings settings) {
   return LayOutText(text, settings).size.x;
 }
 
-float PreferredTextHeight(std::string_view text, const TextSettings& settings) {
-  return LayOutText(text, settings).size.y;
-}
-
 }  // namespace brenix

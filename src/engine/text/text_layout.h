@@ -64,8 +64,7 @@ struct TextLayout {
 
 TextLayout LayOutText(std::string_view text, const TextSettings& settings);
 
-// The width of the text when it is not wrapped, and its height in the settings' area.
+// The width of the text when it is not wrapped.
 float PreferredTextWidth(std::string_view text, TextSettings settings);
-float PreferredTextHeight(std::string_view text, const TextSettings& settings);
 
 }  // namespace brenix

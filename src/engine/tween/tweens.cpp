@@ -16,7 +16,6 @@
 namespace brenix::Tweens {
 namespace {
 
-constexpr float kFullTurn = 360;
 constexpr int kMostSwings = 1000;
 
 // `read` answers the starting value; `write` gets that and the eased progress. Neither runs once the target is

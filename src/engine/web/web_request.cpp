@@ -108,7 +108,7 @@ class WebRequest::Transfer {
     curl_slist_free_all(headers_);
   }
 
-  // Destroys the transfer.
+  // Finishing the request destroys the transfer, so nothing of it may be touched after that.
   static void Complete(CURL* easy, CURLcode result) {
     Transfer* transfer = nullptr;
     long status = 0;

@@ -1,5 +1,6 @@
 #include "ui/views/view_animations.h"
 
+#include "core/toolbox/engine_helper_animations.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -9,15 +10,8 @@ namespace {
 
 using enum ViewAnimantion;
 
-// A pop runs between small and the peak, and between the peak and full size.
-struct PopTimes {
-  float far;
-  float near;
-};
-constexpr PopTimes kCommonPop{0.22f, 0.08f};
-constexpr PopTimes kFastPop{0.11f, 0.04f};
-constexpr Vec3 kSmall{0.6f, 0.6f, 1};
-constexpr Vec3 kPeak{1.1f, 1.1f, 1};
+using EngineHelper::kCommonPop;
+using EngineHelper::kFastPop;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kSlideSeconds = 0.2f;
@@ -36,12 +30,8 @@ class Choreography {
  public:
   explicit Choreography(CanvasGroup& view) : group_(view), transform_(view.GetTransform()) {}
 
-  SequencePtr Pop(bool opens, PopTimes times) const {
-    group_.SetAlpha(opens ? 0 : 1);
-    transform_.SetLocalScale(opens ? kSmall : Vec3(1));
-    Then(Tweens::Scale(transform_, kPeak, opens ? times.far : times.near));
-    Then(Tweens::Scale(transform_, opens ? Vec3(1) : kSmall, opens ? times.near : times.far));
-    sequence_->Insert(0, Tweens::Fade(group_, opens ? 1 : 0, times.far + times.near)->SetEase(Ease::InQuad));
+  SequencePtr Pop(bool opens, EngineHelper::PopTimes times) const {
+    EngineHelper::AddPop(*sequence_, transform_, group_, opens, times);
     return sequence_;
   }
 

@@ -78,10 +78,10 @@ TEST_F(TextLayouts, MeasuresSpacesPlaceholdersAndLines) {
   EXPECT_FLOAT_EQ(Width("    "), 4 * Width(" "));
   EXPECT_FLOAT_EQ(Width("A<color=red>V</color>"), Width("AV"));
   EXPECT_FLOAT_EQ(Width("<quad name=a size=24 width=2 />"), 48);
-  const float oneLine = PreferredTextHeight("a", settings);
-  EXPECT_GT(PreferredTextHeight("<quad name=a size=60 width=1 />", settings), 60);
+  const float oneLine = LayOutText("a", settings).size.y;
+  EXPECT_GT(LayOutText("<quad name=a size=60 width=1 />", settings).size.y, 60);
   settings.lineSpacing = 2;
-  EXPECT_FLOAT_EQ(PreferredTextHeight("a\nb", settings), 3 * oneLine);
+  EXPECT_FLOAT_EQ(LayOutText("a\nb", settings).size.y, 3 * oneLine);
 }
 
 TEST_F(TextLayouts, AlignsWithinTheArea) {
@@ -114,7 +114,7 @@ TEST_F(TextLayouts, GivesEveryCharacterFourVerticesInCornerOrder) {
 
 TEST_F(TextLayouts, TruncatesLinesThatDoNotFit) {
   settings.truncate = true;
-  settings.area.height = PreferredTextHeight("a\nb", settings);
+  settings.area.height = LayOutText("a\nb", settings).size.y;
   EXPECT_EQ(LayOutText("a\nb\nc", settings).shownCharacters, 4u);
   const Mesh mesh = MeshOf("a\nb\nc");
   EXPECT_EQ(mesh.vertices[16].position, mesh.vertices[18].position);

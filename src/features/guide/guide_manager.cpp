@@ -43,10 +43,7 @@ void GuideManager::Clear() {
   if (!modules_.empty()) StartRoutine(BuildOverlay());
 }
 
-GuideModule* GuideManager::CheckModule(int moduleId) const {
-  const auto found = std::ranges::find(modules_, moduleId, &GuideModule::moduleId);
-  return found == modules_.end() ? nullptr : found->get();
-}
+GuideModule* GuideManager::CheckModule(int moduleId) const { return FindModule(modules_, moduleId); }
 
 void GuideManager::UpdatePlayer(int level, int vipLevel) {
   if (!isGuideTrue_) return;

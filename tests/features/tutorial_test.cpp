@@ -204,10 +204,12 @@ TEST_F(Tutorial, AModuleWaitsForItsSystemToBeUnlocked) {
 }
 
 TEST_F(Tutorial, SwitchedOffItAsksAndShowsNothing) {
-  StartGuide({{{"id", "1"}}}, {{"Tables/Constant.csv", "name,val\nisGuideTrue,2\n"}});
-  Play("guide:UpdatePlayer(5, 5)");
-  EXPECT_EQ(Showing(), "free");
-  EXPECT_TRUE(server.Game().Requests(RequestName::kCheckGuide).empty());
+  for (const char* value : {"2", "on"}) {
+    StartGuide({{{"id", "1"}}}, {{"Tables/Constant.csv", fmt::format("name,val\nisGuideTrue,{}\n", value)}});
+    Play("guide:UpdatePlayer(5, 5)");
+    EXPECT_EQ(Showing(), "free");
+    EXPECT_TRUE(server.Game().Requests(RequestName::kCheckGuide).empty());
+  }
 }
 
 TEST_F(Tutorial, ABrokenOrMissingOverlayLeavesTheGamePlayable) {

@@ -16,6 +16,7 @@
 #include "proto/session.pb.h"
 #include "proto/update.pb.h"
 #include "tests/support/game_test.h"
+#include "tests/support/pointer.h"
 
 namespace brenix {
 namespace {
@@ -47,7 +48,11 @@ TEST_F(Launching, GoesFromTheTapToTheScriptAndAgainAfterARelaunch) {
   EXPECT_EQ(TextOf("start/Text"), "Tap to begin");
   RunFor(1);
   EXPECT_EQ(RequestNames(), "firstConnect");
+  Run("taps = 0 Lib.MsgCenter.Subscribe(Lib.SysMsgDef.notify_TapToUpdate, function() taps = taps + 1 end)");
   Tap("start/tap");
+  Pointer::Tap(AwaitObject("start/tap"));
+  EXPECT_EQ(Eval("taps"), 1);
+  EXPECT_FALSE(SceneObject::Find("start/RepaireBtn"));
   AwaitScripts();
   const std::string road = "firstConnect isSmallGame CheckResource getRSAKey";
   EXPECT_EQ(RequestNames(), road);

@@ -235,11 +235,24 @@ TEST_F(Update, TheStoreWinsOverADownloadAndCancellingQuits) {
   offer.set_status(CheckResourceStatus::update | CheckResourceStatus::updateFromStore |
                    CheckResourceStatus::updateDownload);
   offer.set_bundleurl(address);
+  offer.set_storeurl("https://store.test/brenix");
   StartCheck();
   AwaitWarning();
   EXPECT_EQ(warning, UnzipHint::Load().ChooseHints()->updatefromStoreHint);
   EXPECT_EQ(ResManager::instance().DownBundlePath(), address);
   EXPECT_TRUE(server.Downloads().empty());
+
+  // Back from the store without the new version, the player is asked again.
+  std::vector<std::string> opened;
+  Device::Current().openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+  for (int visits = 1; visits <= 2; ++visits) {
+    std::exchange(press, nullptr)();
+    RunFrames(2);
+    EXPECT_EQ(opened.size(), visits);
+    EXPECT_TRUE(press);
+  }
+  EXPECT_EQ(opened.back(), offer.storeurl());
+  EXPECT_EQ(warning, UnzipHint::Load().ChooseHints()->updatefromStoreHint);
 }
 
 TEST_F(Update, TheBackgroundUpdateOutlivesTheManagerAndRunsOnce) {

@@ -5,6 +5,7 @@
 #include "content/tables/res_table_container.h"
 #include "core/app/table_names.h"
 #include "engine/base/scope_exit.h"
+#include "engine/base/strings.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/canvas.h"
 #include "features/guide/guide_view.h"
@@ -26,7 +27,12 @@ int ReadCell(const char* tableName, const std::string& key, const char* column) 
 
 }  // namespace
 
-void GuideManager::Init() { isGuideTrue_ = ReadCell(ConstantTbl::tblName, isGuideTrueName, ConstantTbl::val) == 1; }
+// Any other value than 1, a word included, switches it off.
+void GuideManager::Init() {
+  const std::shared_ptr<IResTable> table = ResTableContainer::instance().GetTable(ConstantTbl::tblName);
+  const std::optional<std::string> cell = table ? table->Get(isGuideTrueName, ConstantTbl::val) : std::nullopt;
+  isGuideTrue_ = cell && ParseInt(*cell) == 1;
+}
 
 void GuideManager::Clear() {
   if (!isGuideTrue_) return;
@@ -43,10 +49,7 @@ void GuideManager::Clear() {
   if (!modules_.empty()) StartRoutine(BuildOverlay());
 }
 
-GuideModule* GuideManager::CheckModule(int moduleId) const {
-  const auto found = std::ranges::find(modules_, moduleId, &GuideModule::moduleId);
-  return found == modules_.end() ? nullptr : found->get();
-}
+GuideModule* GuideManager::CheckModule(int moduleId) const { return FindModule(modules_, moduleId); }
 
 void GuideManager::UpdatePlayer(int level, int vipLevel) {
   if (!isGuideTrue_) return;

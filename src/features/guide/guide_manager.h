@@ -15,6 +15,10 @@ class CheckGuideResp;
 class GuideView;
 class ViewBase;
 
+// Takes in the progress that the server has kept. Of a begun module, only what its key steps vouch for counts as
+// played. True when every module is finished.
+bool MergeProgress(const CheckGuideResp& reply, const GuideModules& modules);
+
 class GuideManager : public SingletonBehaviour<GuideManager> {
  public:
   // Reads the switch from the table "Constant". While it is off, nothing else does anything.
@@ -40,7 +44,6 @@ class GuideManager : public SingletonBehaviour<GuideManager> {
   void CreateOverlay();
 
   // The progress, in guide_manager_progress.cpp.
-  void Merge(const CheckGuideResp& reply);
   void DoWhenFinished();
 
   // The flow, in guide_manager_flow.cpp.

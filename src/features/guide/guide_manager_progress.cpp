@@ -36,20 +36,19 @@ void Describe(const GuideModule& module, GuideModulePB& record) {
 void GuideManager::CheckGuide(ActionDelegate onFinished) {
   if (!isGuideTrue_) return onFinished();
   const auto onReply = WhileAlive(this, [this, onFinished](const CheckGuideResp& reply) {
-    Merge(reply);
+    allFinished_ = MergeProgress(reply, modules_);
     onFinished();
   });
   HttpBehaviour::instance().GameHttpRequest<CheckGuideResp>(RequestName::kCheckGuide, CheckGuideReq(), onReply, false,
                                                             true);
 }
 
-void GuideManager::Merge(const CheckGuideResp& reply) {
+bool MergeProgress(const CheckGuideResp& reply, const GuideModules& modules) {
   for (const GuideModulePB& record : reply.modules()) {
-    if (GuideModule* module = CheckModule(record.moduleid())) MergeModule(record, *module);
+    if (GuideModule* module = FindModule(modules, record.moduleid())) MergeModule(record, *module);
   }
-  for (const auto& module : modules_) module->Reset();
-  allFinished_ =
-      std::ranges::all_of(modules_, [](const auto& module) { return module->status == GuideStatus::Finished; });
+  for (const auto& module : modules) module->Reset();
+  return std::ranges::all_of(modules, [](const auto& module) { return module->status == GuideStatus::Finished; });
 }
 
 // Where nothing worth keeping has changed, the ends of a group are still reported, without a record.

@@ -126,4 +126,9 @@ void SortGuide(GuideModules& modules) {
   for (const auto& module : modules) module->Sort();
 }
 
+GuideModule* FindModule(const GuideModules& modules, int moduleId) {
+  const auto found = std::ranges::find(modules, moduleId, &GuideModule::moduleId);
+  return found == modules.end() ? nullptr : found->get();
+}
+
 }  // namespace brenix

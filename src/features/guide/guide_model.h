@@ -87,4 +87,7 @@ GuideModules ReadGuideTable(const IResTable& table);
 // By id and by order. Equal ones stay as they are.
 void SortGuide(GuideModules& modules);
 
+// The first with that id, or null.
+GuideModule* FindModule(const GuideModules& modules, int moduleId);
+
 }  // namespace brenix

@@ -106,14 +106,21 @@ void ResourceUpdateManager::Dispatch(const CheckResourceResp& reply, const Check
   if (!reply.bundleurl().empty()) ResManager::instance().SetDownBundlePath(reply.bundleurl());
   const bool fromStore = reply.status() & CheckResourceStatus::updateFromStore;
   if (fromStore || reply.status() & CheckResourceStatus::updateDownload) {
-    SysDelegate::Current().showWarning(
-        hintItem_->Hint, fromStore ? hintItem_->updatefromStoreHint : hintItem_->updatefromDownloadHint,
-        hintItem_->sure, [url = reply.storeurl()] { SDKHelper::instance().gameUpdate(url, false); });
+    SendToStore(fromStore ? hintItem_->updatefromStoreHint : hintItem_->updatefromDownloadHint, reply.storeurl());
   } else if (reply.status() & CheckResourceStatus::update && !reply.updatefiles().empty()) {
     StartRoutine(downloadUpdateResource(reply, check));
   } else {
     Finish(reply, check, false);
   }
+}
+
+// The start-up goes no further, so a player who comes back from the store without the new version is asked again.
+void ResourceUpdateManager::SendToStore(const std::string& text, const std::string& storeUrl) {
+  const auto toStore = WhileAlive(this, [this, text, storeUrl] {
+    SDKHelper::instance().gameUpdate(storeUrl, false);
+    SendToStore(text, storeUrl);
+  });
+  SysDelegate::Current().showWarning(hintItem_->Hint, text, hintItem_->sure, toStore);
 }
 
 Routine ResourceUpdateManager::downloadUpdateResource(CheckResourceResp reply, Check check) {

@@ -37,6 +37,7 @@ class ResourceUpdateManager : public SingletonBehaviour<ResourceUpdateManager> {
   void AfterAwake() override;
   Routine SendCheck(Check check);
   void Dispatch(const CheckResourceResp& reply, const Check& check);
+  void SendToStore(const std::string& text, const std::string& storeUrl);
   Routine downloadUpdateResource(CheckResourceResp reply, Check check);
   void Finish(const CheckResourceResp& reply, const Check& check, bool hasDownloaded);
   void downloadBackUpdateResource(const CheckResourceResp& reply) const;

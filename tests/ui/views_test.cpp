@@ -217,6 +217,33 @@ TEST_F(Views, TalkToTheirViewModelAndMoveToAnother) {
   ExpectError("设值错误");
 }
 
+// A listener that refers to its own property, as the sample's hero screen has, pins the view-model for good unless the
+// view-model's end takes it off. Listeners of other scripts stay where they are.
+TEST_F(Views, AViewModelThatExitedCanBeCollectedWithThePropertiesItListenedTo) {
+  Start(Module("Main") + Module("A", {"Base"}) +
+            ContentFiles{
+                {"Lua/AModel.lua", R"(
+      local level = Lib.BindableProperty("int")
+      level:AddListener(function(_, _, new) self:SendNotification("Level", {new, level:GetInt()}) end)
+      shared:AddListener(function(_, _, new) note("model", new) end)
+      kept.level, kept.model = level, self
+      function OnCommand_Train() level.Value = level:GetInt() + 1 end)"},
+                {"Lua/Base.lua", "function OnNotification_Level(values) note('view', values[1], values[2]) end"}},
+        R"(kept = setmetatable({}, {__mode = "v"})
+           shared = Lib.BindableProperty("int")
+           shared:AddListener(function(_, _, new) note("other", new) end)
+           manager:ResetMainModule("Main"))");
+  Play("manager:ShowModule('A')");
+  EXPECT_EQ(Play("manager.CurrentModule:CheckView('Base'):SendCommand('Train') shared.Value = 1"),
+            "view:1:1 other:1 model:1");
+
+  Play("manager.CurrentModule:HideView('Base', false)");
+  ASSERT_EQ(Eval("manager.CurrentModule.name"), "Main");
+  RunFrames(2);
+  EXPECT_EQ(Play("collectgarbage() collectgarbage() assert(not kept.level and not kept.model) shared.Value = 2"),
+            "other:2");
+}
+
 TEST_F(Views, APropertyTellsItsListenersOfChanges) {
   Start({});
   EXPECT_EQ(Play(R"(local gold = Lib.BindableProperty("int")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
 #include "engine/base/strings.h"
@@ -12,6 +13,13 @@ namespace brenix {
 namespace {
 
 using Kind = Value::Kind;
+
+// The properties that have had listeners. The dead are swept out whenever the list has doubled since the last sweep.
+struct ListenedProperties {
+  std::vector<Handle<BindableProperty>> properties;
+  size_t sweptSize = 0;
+};
+constexpr size_t kFewestToSweep = 64;
 
 bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> names) {
   return std::ranges::count(names, ToLower(AfterLast(type, '.'))) > 0;
@@ -62,7 +70,33 @@ std::optional<std::string> BindableProperty::GetString() const {
 }
 
 void BindableProperty::AddListener(Listener listner) {
-  if (listner && std::ranges::count(listeners_, listner) == 0) listeners_.push_back(std::move(listner));
+  if (!listner || std::ranges::count(listeners_, listner) > 0) return;
+  listeners_.push_back(std::move(listner));
+  if (std::exchange(listed_, true)) return;
+  ListenedProperties& listened = Shared<ListenedProperties>();
+  if (listened.properties.size() >= std::max(2 * listened.sweptSize, kFewestToSweep)) {
+    std::erase(listened.properties, nullptr);
+    listened.sweptSize = listened.properties.size();
+  }
+  listened.properties.emplace_back(this);
+}
+
+void BindableProperty::RemoveListenersWhere(const std::function<bool(const Listener&)>& isDone) {
+  for (const Handle<BindableProperty>& property : std::vector(Shared<ListenedProperties>().properties)) {
+    // Asking about a script's function enters the interpreter, whose collector may free a property that only a script
+    // held.
+    const std::shared_ptr<const Object> kept = property ? property->weak_from_this().lock() : nullptr;
+    if (!property) continue;
+    std::vector<Listener>& listeners = property->listeners_;
+    for (size_t i = 0; i < listeners.size();) {
+      const Listener listener = listeners[i];
+      if (isDone(listener)) {
+        std::erase(listeners, listener);
+      } else {
+        ++i;
+      }
+    }
+  }
 }
 
 double BindableProperty::Number() const {

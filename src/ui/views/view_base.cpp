@@ -85,10 +85,8 @@ void ViewBase::Deactive() {
 }
 
 void ViewBase::OnExit() {
-  if (auto* model = ViewModelProperty->GetValue<ViewModelBase>()) {
-    model->removeViewListener(this);
-    ViewModelProperty->RemoveListener(Bind<&ViewBase::bindValueChanged>(this));
-  }
+  if (auto* model = ViewModelProperty->GetValue<ViewModelBase>()) model->removeViewListener(this);
+  ViewModelProperty->RemoveListener(Bind<&ViewBase::bindValueChanged>(this));
   scriptEnv_.CallLogged("DoExit");
   Module = nullptr;
 }

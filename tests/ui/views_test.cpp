@@ -75,6 +75,9 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
     view.Anim = each.kind;
     view.MoveDistance = each.distance;
     Run("module:ShowView('Top', true)");
+    // A pop is hidden from the start, and the others only once their sequence starts a frame later.
+    const bool pops = each.kind == Common || each.kind == FastCommon;
+    EXPECT_EQ(view.Owner().GetComponent<CanvasGroup>()->Alpha(), pops ? 0 : 1);
     RunFrame(0);
     EXPECT_EQ(Vec2(view.GetTransform().LocalPosition()), each.start);
     EXPECT_FALSE(view.interactable());
@@ -84,6 +87,20 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
     EXPECT_NEAR(secondsUntil(ViewState::Closed), each.closeSeconds, 0.011);
     EXPECT_EQ(Vec2(view.GetTransform().LocalPosition()), each.end);
   }
+}
+
+// Only a pop leaves its view deaf to input when it tells the caller that it has closed, and so does a view that closes
+// at once. A kind that no enumeration has closes as the custom one does.
+TEST_F(Views, AClosingGivesTheViewBackItsInputUnlessItPopsOrHasNoAnimation) {
+  StartInModule();
+  Run("module:BindViewAndModel('Top', 'AModel') top = module:CheckView('Top')");
+  std::string closings;
+  for (const int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 99}) {
+    Play(fmt::format("top.Anim = {} module:ShowView(top, true)", kind));
+    closings += Play("top:doBackAnimation(function() note(top.Anim, top.interactable) end)") + " ";
+    Play("module:HideView(top, false)");
+  }
+  EXPECT_EQ(closings, "0:false 1:false 2:true 3:true 4:true 5:true 6:true 7:true 8:true 99:true ");
 }
 
 TEST_F(Views, ACustomOpeningEndsOnceAndAnInterruptedOneNever) {

@@ -280,6 +280,15 @@ TEST_F(Views, APropertyTellsItsListenersOfChanges) {
                     name.Value = "7"
                     assert(name:GetLong() == 0 and gold:ToString() == "null"))"),
             "nil:5 5:5 5:2.5 2.5:2.5 2.5:nil");
+
+  // Numbers, flags and structures all pass for each other; a table is no number.
+  Run(R"(local place = Lib.BindableProperty("Vector3")
+         place.Value = {x = 1, y = 2}
+         place.Value = 3
+         Lib.BindableProperty("bool").Value = 1)");
+  EXPECT_EQ(TakeErrors(), "");
+  Run("Lib.BindableProperty('int').Value = {}");
+  ExpectError("赋值类型错误！将");
 }
 
 }  // namespace

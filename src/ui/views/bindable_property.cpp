@@ -29,6 +29,11 @@ bool IsPlainType(const std::string& type) {
   return IsOneOf(type, {"int", "long", "float", "double", "bool", "integer", "number", "boolean"});
 }
 
+// Value types too, which scripts hand over as tables.
+bool IsStructure(const std::string& type) {
+  return IsOneOf(type, {"vector2", "vector3", "vector4", "quaternion", "color", "color32", "rect"});
+}
+
 bool IsOfClass(const Object& object, std::string_view name) {
   return std::ranges::any_of(LuaState::Current().Classes().Classes(), [&](const ClassInfo& info) {
     return info.name == name && info.isInstance && info.isInstance(object);
@@ -37,9 +42,9 @@ bool IsOfClass(const Object& object, std::string_view name) {
 
 bool Fits(const Value& value, const std::string& type) {
   if (IsOneOf(type, {"object"})) return true;
-  if (value.IsNumber() || value.Is(Kind::Flag)) return IsPlainType(type);
+  if (value.IsNumber() || value.Is(Kind::Flag)) return IsPlainType(type) || IsStructure(type);
   if (value.Is(Kind::Text)) return IsOneOf(type, {"string"});
-  if (!value.Is(Kind::Object)) return IsOneOf(type, {"table", "function"});
+  if (!value.Is(Kind::Object)) return IsOneOf(type, {"table", "function"}) || IsStructure(type);
   return !value.AsObjectRef().Get() || IsOfClass(*value.AsObjectRef().Get(), AfterLast(type, '.'));
 }
 

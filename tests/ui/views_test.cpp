@@ -125,6 +125,27 @@ TEST_F(Views, AViewThatShrankAwayComesBackAtFullSizeWithoutAnAnimationToo) {
   EXPECT_EQ(View("Top").GetTransform().LocalScale(), Vec3(1));
 }
 
+// Nothing puts a view that keeps its own anchors back over its parent, so each closing would take it further away. A
+// place that its script gives it meanwhile stands.
+TEST_F(Views, AViewWithItsOwnAnchorsOpensWhereItWasBeforeItClosed) {
+  StartInModule({{"Lua/Top.lua", "function IsSetAnchor() return true end"}});
+  Play("top = module:OpenView('Top', 'AModel', true)");
+  Transform& top = View("Top").GetTransform();
+  for (int kind = 0; kind <= static_cast<int>(ViewAnimantion::FastCommon); ++kind) {
+    for (const bool animated : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", kind, animated));
+      Play(fmt::format("top.Anim = {} module:HideView(top, true)", kind));
+      Play(fmt::format("module:ShowView(top, {})", animated));
+      EXPECT_EQ(top.LocalPosition(), Vec3(0));
+      EXPECT_EQ(top.LocalScale(), Vec3(1));
+    }
+  }
+  Play("top.Anim = Lib.ViewAnimantion.RightLeft module:HideView(top, true)");
+  top.SetLocalPosition({10, 20, 0});
+  Play("module:ShowView(top, false)");
+  EXPECT_EQ(top.LocalPosition(), Vec3(10, 20, 0));
+}
+
 TEST_F(Views, TheEndTweenOfACustomOpeningDoesNotReopenAViewThatWasClosedMeanwhile) {
   StartInModule(
       {{"Test/Top.prefab", R"({"ViewBase": {"anim": "Custom", "viewTweens": {"startAnim": ".", "endAnim": "end"}},

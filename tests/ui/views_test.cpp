@@ -251,7 +251,7 @@ TEST_F(Views, TalkToTheirViewModelAndMoveToAnother) {
   ExpectError("BindContext不允许为空!");
   Run("base.ViewModelProperty:RemoveListener(print) base.ViewModelProperty.Value = 'text' assert(not "
       "base.BindingContext)");
-  ExpectError("赋值类型错误");
+  ExpectError("赋值类型错误！将string类型的值赋给了ViewModelBase");
   ExpectError("设值错误");
 }
 
@@ -309,7 +309,7 @@ TEST_F(Views, APropertyTellsItsListenersOfChanges) {
          Lib.BindableProperty("bool").Value = 1)");
   EXPECT_EQ(TakeErrors(), "");
   Run("Lib.BindableProperty('int').Value = {}");
-  ExpectError("赋值类型错误！将");
+  ExpectError("赋值类型错误！将table类型的值赋给了int");
 }
 
 }  // namespace

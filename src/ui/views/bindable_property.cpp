@@ -40,6 +40,19 @@ bool IsOfClass(const Object& object, std::string_view name) {
   });
 }
 
+// In the words that a declared type uses.
+std::string TypeOf(const Value& value) {
+  switch (value.GetKind()) {
+    case Kind::Flag: return "bool";
+    case Kind::Integer: return "int";
+    case Kind::Float: return "float";
+    case Kind::Text: return "string";
+    case Kind::Object: return value.ToString();
+    case Kind::Callback: return "function";
+    default: return "table";
+  }
+}
+
 bool Fits(const Value& value, const std::string& type) {
   if (IsOneOf(type, {"object"})) return true;
   if (value.IsNumber() || value.Is(Kind::Flag)) return IsPlainType(type) || IsStructure(type);
@@ -111,8 +124,7 @@ double BindableProperty::Number() const {
 
 void BindableProperty::CheckType(const Value& value) const {
   if (value.IsNothing() || Fits(value, valueType_)) return;
-  const std::string type = value.Is(Kind::Object) ? value.ToString() : std::string(value.KindName());
-  Log::Error("赋值类型错误！将{0}类型的值赋给了{1}", type, valueType_);
+  Log::Error("赋值类型错误！将{0}类型的值赋给了{1}", TypeOf(value), valueType_);
 }
 
 // By value, since a listener may set the property again.

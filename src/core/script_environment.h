@@ -51,6 +51,14 @@ class ScriptEnvironment {
 
   bool HasHook(std::string_view name) const;
 
+  // Whether a callback is a function of the file that ran here. Such a function keeps the environment, and with it the
+  // object, from ever being collected while native code holds it.
+  template <class R, class... Args>
+  bool Defines(const Delegate<R(Args...)>& callback) const {
+    const auto* function = callback.template As<LuaFunction<R, Args...>>();
+    return function && function->function->ClosesOver(table_.Identity());
+  }
+
  private:
   LuaTable table_;
   std::shared_ptr<bool> hasScript_;

@@ -14,6 +14,7 @@ class LuaTable {
   LuaTable(lua_State* lua, int index) : table_(std::make_shared<LuaReference>(lua, index)) {}
 
   explicit operator bool() const { return table_ != nullptr; }
+  const void* Identity() const { return table_ ? table_->Identity() : nullptr; }
   void Push(lua_State* lua) const { table_ ? table_->Push(lua) : lua_pushnil(lua); }
 
   // As a script would read it, metatable and all.

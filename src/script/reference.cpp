@@ -82,6 +82,19 @@ LuaReference::~LuaReference() {
 
 void LuaReference::Push(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, slot_); }
 
+bool LuaReference::ClosesOver(const void* identity) const {
+  if (!identity) return false;
+  bool found = false;
+  Protected(MainThread(), [&](lua_State* lua) {
+    Push(lua);
+    if (!lua_isfunction(lua, 1)) return;
+    for (int upvalue = 1; !found && lua_getupvalue(lua, 1, upvalue); ++upvalue, lua_pop(lua, 1)) {
+      found = lua_topointer(lua, -1) == identity;
+    }
+  });
+  return found;
+}
+
 lua_State* LuaReference::MainThread() const {
   if (!*mainThread_) Fail("the interpreter is closed");
   return *mainThread_;

@@ -25,6 +25,9 @@ class LuaReference final : public Reference {
   ~LuaReference() override;
 
   void Push(lua_State* lua) const;
+  // Whether this is a function that keeps the value of that identity among its upvalues, as every function of a file
+  // that reads a global keeps the file's environment.
+  bool ClosesOver(const void* identity) const;
   // Fails once the interpreter is closed.
   lua_State* MainThread() const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/window.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -214,6 +215,28 @@ TEST_F(Overlays, ALocalisedLabelFollowsTheLanguage) {
   EXPECT_EQ(TextOf("Word"), "word/en");
   Play("words.Language = 'zh-hans'");
   EXPECT_EQ(TextOf("Word"), "word/zh-hans");
+}
+
+// The flow light finds its sprite inside an atlas from the sprite's rectangle, whenever it is enabled.
+TEST_F(Overlays, AFlowLightPlacesItsBandOnTheSpriteItHasWhenEnabled) {
+  Start({});
+  const auto atlas = std::make_shared<Texture2D>(Bitmap(1024, 1024));
+  SceneObject& light = SceneObject::Create("light");
+  Image& image = light.AddComponent<Image>();
+  image.SetSprite(std::make_shared<Sprite>(atlas, Rect{512, 0, 256, 128}));
+  light.AddComponent<SetFlowTexMaterial>();
+  Run(R"(light = Engine.SceneObject.Find("light"):GetComponent("SetFlowTexMaterial")
+         assert(light.widthRate == 0.25 and light.heightRate == 0.125 and light.xOffsetRate == 0.5
+                and light.yOffsetRate == 0)
+         light.speed = 5)");
+  image.SetSprite(std::make_shared<Sprite>(atlas, Rect{0, 256, 1024, 512}));
+  Run(R"(light.enabled = false light.enabled = true
+         assert(light.widthRate == 1 and light.heightRate == 0.5 and light.xOffsetRate == 0 and light.yOffsetRate == 0.25))");
+  const Material& material = *image.GetMaterial();
+  EXPECT_EQ(material.GetFloat("_HeightRate"), 0.5f);
+  EXPECT_EQ(material.GetFloat("_YOffset"), 0.25f);
+  EXPECT_EQ(material.GetFloat("_MoveSpeed"), 5);
+  EXPECT_EQ(material.GetColor("_FlowlightColor"), (Color{124 / 255.0f, 124 / 255.0f, 124 / 255.0f}));
 }
 
 TEST_F(Overlays, TheShadersGreyTurnLightAndBlurWhatIsDrawn) {

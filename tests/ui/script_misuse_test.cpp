@@ -8,7 +8,8 @@ using ScriptMisuse = ModuleTest;
 
 // The operations of a module in play, of its view and view-model, which a bare object cannot stand for, and every
 // writable field of the module, view, overlay and content classes, given values that are missing, of the wrong kind or
-// destroyed. Each either works or raises an error that names it; none may crash.
+// destroyed. Each either works or raises an error that names it; none may crash. A destroyed view or flow light
+// refuses every member, by name.
 TEST_F(ScriptMisuse, NoValueBreaksAModuleInPlayOrAFieldOfTheUiOrContent) {
   Start(Module("Main", {"MainView"}) + ContentFiles{{"Tables/Items.csv", "id,name\n1,one\n"}},
         "manager:ResetMainModule('Main')");
@@ -21,6 +22,22 @@ TEST_F(ScriptMisuse, NoValueBreaksAModuleInPlayOrAFieldOfTheUiOrContent) {
     local live = {ModuleBase = module, ViewBase = view, ViewModelBase = view.BindingContext,
                   BindableProperty = Lib.BindableProperty("int"), TableRec = Lib.ResTableContainer.instance:GetTable("Items")}
     live.IResTable = live.TableRec
+    local effects = Engine.SceneObject("effects")
+    effects:AddComponent("Image")
+    live.SetFlowTexMaterial = effects:AddComponent("SetFlowTexMaterial")
+    live.HueEditor = effects:AddComponent("HueEditor")
+    live.ViewTweens = Lib.ViewTweens()
+    -- On these, every member is an error that names it.
+    local doomed = Engine.SceneObject("doomed")
+    local gone = {ViewBase = doomed:AddComponent("ViewBase"), SetFlowTexMaterial = doomed:AddComponent("SetFlowTexMaterial")}
+    Engine.Object.DestroyNow(doomed)
+    local function refused(class, member, call)
+      local sound, message = pcall(call)
+      if sound or not tostring(message):find(member, 1, true) then
+        unnamed[#unnamed + 1] = "destroyed " .. class .. " " .. member .. ": " .. tostring(message)
+      end
+      tried = tried + 1
+    end
     local ours = {}
     for name in ([[ModuleManager ModuleBase ViewBase ViewModelBase BindableProperty ViewTweens RootManager ComUIBGMgr
                    MessageManager MessageView MessageBtn HintUILayer HintBox Marquee MoneyBanner ShadowManager ShadowView
@@ -42,6 +59,9 @@ TEST_F(ScriptMisuse, NoValueBreaksAModuleInPlayOrAFieldOfTheUiOrContent) {
         instance = live[path] or (ok and single) or nil
       end
       local field, static = line:match("^  %.([%w_]+)(.*)$")
+      if gone[name] and field and not static:find("static") then
+        refused(name, field, function() return gone[name][field] end)
+      end
       if class and field and not static:find("read-only") and not static:find("static") and instance then
         for _, value in ipairs{7, -1, 99, 2.5, "x", {}, dead, false} do
           local sound, message = pcall(function() instance[field] = value end)
@@ -52,6 +72,9 @@ TEST_F(ScriptMisuse, NoValueBreaksAModuleInPlayOrAFieldOfTheUiOrContent) {
         end
       end
       local form, operation = line:match("^  ([:.])([%w_]+)%(%)")
+      if gone[name] and form == ":" then
+        refused(name, operation, function() return gone[name][operation](gone[name]) end)
+      end
       if live[name] and operation and not skipped[operation] then
         for _, arguments in ipairs(kinds) do
           local sound, message = pcall(function()

@@ -75,6 +75,9 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
     view.Anim = each.kind;
     view.MoveDistance = each.distance;
     Run("module:ShowView('Top', true)");
+    // A pop is hidden from the start, and the others only once their sequence starts a frame later.
+    const bool pops = each.kind == Common || each.kind == FastCommon;
+    EXPECT_EQ(view.Owner().GetComponent<CanvasGroup>()->Alpha(), pops ? 0 : 1);
     RunFrame(0);
     EXPECT_EQ(Vec2(view.GetTransform().LocalPosition()), each.start);
     EXPECT_FALSE(view.interactable());
@@ -84,6 +87,20 @@ TEST_F(Views, EachAnimationStartsAndEndsWhereItShould) {
     EXPECT_NEAR(secondsUntil(ViewState::Closed), each.closeSeconds, 0.011);
     EXPECT_EQ(Vec2(view.GetTransform().LocalPosition()), each.end);
   }
+}
+
+// Only a pop leaves its view deaf to input when it tells the caller that it has closed, and so does a view that closes
+// at once. A kind that no enumeration has closes as the custom one does.
+TEST_F(Views, AClosingGivesTheViewBackItsInputUnlessItPopsOrHasNoAnimation) {
+  StartInModule();
+  Run("module:BindViewAndModel('Top', 'AModel') top = module:CheckView('Top')");
+  std::string closings;
+  for (const int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 99}) {
+    Play(fmt::format("top.Anim = {} module:ShowView(top, true)", kind));
+    closings += Play("top:doBackAnimation(function() note(top.Anim, top.interactable) end)") + " ";
+    Play("module:HideView(top, false)");
+  }
+  EXPECT_EQ(closings, "0:false 1:false 2:true 3:true 4:true 5:true 6:true 7:true 8:true 99:true ");
 }
 
 TEST_F(Views, ACustomOpeningEndsOnceAndAnInterruptedOneNever) {
@@ -106,6 +123,27 @@ TEST_F(Views, AViewThatShrankAwayComesBackAtFullSizeWithoutAnAnimationToo) {
   Play("top = module:OpenView('Top', 'AModel') module:HideView(top, true)");
   Run("module:ShowView(top, false)");
   EXPECT_EQ(View("Top").GetTransform().LocalScale(), Vec3(1));
+}
+
+// Nothing puts a view that keeps its own anchors back over its parent, so each closing would take it further away. A
+// place that its script gives it meanwhile stands.
+TEST_F(Views, AViewWithItsOwnAnchorsOpensWhereItWasBeforeItClosed) {
+  StartInModule({{"Lua/Top.lua", "function IsSetAnchor() return true end"}});
+  Play("top = module:OpenView('Top', 'AModel', true)");
+  Transform& top = View("Top").GetTransform();
+  for (int kind = 0; kind <= static_cast<int>(ViewAnimantion::FastCommon); ++kind) {
+    for (const bool animated : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", kind, animated));
+      Play(fmt::format("top.Anim = {} module:HideView(top, true)", kind));
+      Play(fmt::format("module:ShowView(top, {})", animated));
+      EXPECT_EQ(top.LocalPosition(), Vec3(0));
+      EXPECT_EQ(top.LocalScale(), Vec3(1));
+    }
+  }
+  Play("top.Anim = Lib.ViewAnimantion.RightLeft module:HideView(top, true)");
+  top.SetLocalPosition({10, 20, 0});
+  Play("module:ShowView(top, false)");
+  EXPECT_EQ(top.LocalPosition(), Vec3(10, 20, 0));
 }
 
 TEST_F(Views, TheEndTweenOfACustomOpeningDoesNotReopenAViewThatWasClosedMeanwhile) {
@@ -213,8 +251,35 @@ TEST_F(Views, TalkToTheirViewModelAndMoveToAnother) {
   ExpectError("BindContext不允许为空!");
   Run("base.ViewModelProperty:RemoveListener(print) base.ViewModelProperty.Value = 'text' assert(not "
       "base.BindingContext)");
-  ExpectError("赋值类型错误");
+  ExpectError("赋值类型错误！将string类型的值赋给了ViewModelBase");
   ExpectError("设值错误");
+}
+
+// A listener that refers to its own property, as the sample's hero screen has, pins the view-model for good unless the
+// view-model's end takes it off. Listeners of other scripts stay where they are.
+TEST_F(Views, AViewModelThatExitedCanBeCollectedWithThePropertiesItListenedTo) {
+  Start(Module("Main") + Module("A", {"Base"}) +
+            ContentFiles{
+                {"Lua/AModel.lua", R"(
+      local level = Lib.BindableProperty("int")
+      level:AddListener(function(_, _, new) self:SendNotification("Level", {new, level:GetInt()}) end)
+      shared:AddListener(function(_, _, new) note("model", new) end)
+      kept.level, kept.model = level, self
+      function OnCommand_Train() level.Value = level:GetInt() + 1 end)"},
+                {"Lua/Base.lua", "function OnNotification_Level(values) note('view', values[1], values[2]) end"}},
+        R"(kept = setmetatable({}, {__mode = "v"})
+           shared = Lib.BindableProperty("int")
+           shared:AddListener(function(_, _, new) note("other", new) end)
+           manager:ResetMainModule("Main"))");
+  Play("manager:ShowModule('A')");
+  EXPECT_EQ(Play("manager.CurrentModule:CheckView('Base'):SendCommand('Train') shared.Value = 1"),
+            "view:1:1 other:1 model:1");
+
+  Play("manager.CurrentModule:HideView('Base', false)");
+  ASSERT_EQ(Eval("manager.CurrentModule.name"), "Main");
+  RunFrames(2);
+  EXPECT_EQ(Play("collectgarbage() collectgarbage() assert(not kept.level and not kept.model) shared.Value = 2"),
+            "other:2");
 }
 
 TEST_F(Views, APropertyTellsItsListenersOfChanges) {
@@ -236,6 +301,15 @@ TEST_F(Views, APropertyTellsItsListenersOfChanges) {
                     name.Value = "7"
                     assert(name:GetLong() == 0 and gold:ToString() == "null"))"),
             "nil:5 5:5 5:2.5 2.5:2.5 2.5:nil");
+
+  // Numbers, flags and structures all pass for each other; a table is no number.
+  Run(R"(local place = Lib.BindableProperty("Vector3")
+         place.Value = {x = 1, y = 2}
+         place.Value = 3
+         Lib.BindableProperty("bool").Value = 1)");
+  EXPECT_EQ(TakeErrors(), "");
+  Run("Lib.BindableProperty('int').Value = {}");
+  ExpectError("赋值类型错误！将table类型的值赋给了int");
 }
 
 }  // namespace

@@ -54,13 +54,17 @@ void SetFlowTexMaterial::ResetFlowLight() {
 
 void SetFlowTexMaterial::Fields(FieldList& fields) {
   Behaviour::Fields(fields);
-  fields("shader", shader_);
+  fields("widthRate", widthRate);
+  fields("heightRate", heightRate);
+  fields("xOffsetRate", xOffsetRate);
+  fields("yOffsetRate", yOffsetRate);
   fields("tintCol", tintCol);
   fields("flowLightCol", flowLightCol);
   fields("speed", speed);
   fields("_Lengthlitandlar", lengthlitandlar);
   fields("_LargeWidth", largeWidth);
   fields("_LittleWidth", littleWidth);
+  fields("shader", shader_);
 }
 
 void SetFlowTexMaterial::OnDestroy() {

@@ -23,17 +23,17 @@ class SetFlowTexMaterial : public Behaviour {
   void ResetFlowLight();
   void Fields(FieldList& fields) override;
 
+  // The sprite's rectangle, in fractions of its texture. A template's values hold only for an image without a sprite.
+  float widthRate = 1;
+  float heightRate = 1;
+  float xOffsetRate = 0;
+  float yOffsetRate = 0;
   Color tintCol = Color::White();
   Color flowLightCol{124 / 255.0f, 124 / 255.0f, 124 / 255.0f};
   float speed = 20;
   float lengthlitandlar = 0.1f;
   float largeWidth = 0.00035f;
   float littleWidth = 0.0002f;
-  // The sprite's rectangle, in fractions of its texture.
-  float widthRate = 1;
-  float heightRate = 1;
-  float xOffsetRate = 0;
-  float yOffsetRate = 0;
 
  private:
   void OnEnable() override { ResetFlowLight(); }

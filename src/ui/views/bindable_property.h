@@ -1,6 +1,7 @@
 // A value with a declared type that tells its listeners of each change. Shared between native code and scripts.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class BindableProperty : public Object {
 
   void AddListener(Listener listner);
   void RemoveListener(const Listener& listner) { std::erase(listeners_, listner); }
+  // From every property that has ever had a listener.
+  static void RemoveListenersWhere(const std::function<bool(const Listener&)>& isDone);
 
  private:
   double Number() const;
@@ -52,6 +55,7 @@ class BindableProperty : public Object {
   std::string valueType_;
   Value value_;
   std::vector<Listener> listeners_;
+  bool listed_ = false;
 };
 
 }  // namespace brenix

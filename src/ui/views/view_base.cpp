@@ -29,7 +29,7 @@ void ViewBase::OnOpen(bool enableAnimation) {
   if (!IsAlive()) return;
   SetCanvasGroupAndShadow(true);
   SetInteractable(false);
-  if (std::exchange(shrunk_, false)) GetTransform().SetLocalScale(Vec3(1));
+  if (const auto closed = std::exchange(closedAway_, std::nullopt)) PutBack(closed->first, closed->second);
   if (!IsSetAnchor()) EngineHelper::SetAdaption(Owner());
   scriptEnv_.CallLogged("OnOpen");
   if (!IsAlive()) return;
@@ -46,12 +46,14 @@ void ViewBase::doBackAnimation(ActionDelegate onFinished) {
   viewState_ = ViewState::Closing;
   SetInteractable(false);
   const bool takesInputAgain = Anim != ViewAnimantion::None && Anim != ViewAnimantion::Common;
-  const ActionDelegate finish = [view = Handle(this), takesInputAgain, onFinished] {
-    if (view) view->animation_ = nullptr;
-    if (view && takesInputAgain) view->SetInteractable(true);
+  const ActionDelegate finish = [view = Handle(this), from = PlacementNow(), takesInputAgain, onFinished] {
+    if (view) {
+      view->animation_ = nullptr;
+      view->closedAway_.emplace(from, view->PlacementNow());
+      if (takesInputAgain) view->SetInteractable(true);
+    }
     onFinished();
   };
-  shrunk_ = Pops(Anim);
   animation_ = PlayClosing(Anim, Group(), MoveDistance);
   if (!animation_) return finish();
   animation_->OnComplete(finish);
@@ -85,10 +87,8 @@ void ViewBase::Deactive() {
 }
 
 void ViewBase::OnExit() {
-  if (auto* model = ViewModelProperty->GetValue<ViewModelBase>()) {
-    model->removeViewListener(this);
-    ViewModelProperty->RemoveListener(Bind<&ViewBase::bindValueChanged>(this));
-  }
+  if (auto* model = ViewModelProperty->GetValue<ViewModelBase>()) model->removeViewListener(this);
+  ViewModelProperty->RemoveListener(Bind<&ViewBase::bindValueChanged>(this));
   scriptEnv_.CallLogged("DoExit");
   Module = nullptr;
 }
@@ -190,6 +190,13 @@ void ViewBase::bindValueChanged(BindableProperty*, const Value& oldViewModelObj,
 void ViewBase::OnBindingContextChanged(const Value& oldViewModelObj, const Value& newViewModelObj) {
   if (auto* oldModel = oldViewModelObj.AsObject<ViewModelBase>()) oldModel->removeViewListener(this);
   if (auto* newModel = newViewModelObj.AsObject<ViewModelBase>()) newModel->addViewListener(*this);
+}
+
+// What has moved the view since, such as its script, stands.
+void ViewBase::PutBack(const Placement& from, const Placement& left) {
+  Transform& transform = GetTransform();
+  if (transform.LocalPosition() == left.position) transform.SetLocalPosition(from.position);
+  if (transform.LocalScale() == left.scale) transform.SetLocalScale(from.scale);
 }
 
 CanvasGroup& ViewBase::Group() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/script_environment.h"
@@ -130,8 +131,15 @@ class ViewBase : public Behaviour, public IView, public ItemGridView {
   Handle<CanvasGroup> canvasGroup_;
   RoutineHandle opening_;
   SequencePtr animation_;
-  // By its last closing, which only an opening with the same kind of animation would undo.
-  bool shrunk_ = false;
+  struct Placement {
+    Vec3 position;
+    Vec3 scale;
+  };
+  Placement PlacementNow() { return {GetTransform().LocalPosition(), GetTransform().LocalScale()}; }
+  void PutBack(const Placement& from, const Placement& left);
+  // Where its last closing took it from, and left it. Only an opening with the same kind of animation would undo that,
+  // and a view that keeps its own anchors would drift further away with each.
+  std::optional<std::pair<Placement, Placement>> closedAway_;
 };
 
 }  // namespace brenix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/views/bindable_property.h"
 #include "ui/views/view_base.h"
 
 namespace brenix {
@@ -41,6 +42,12 @@ void ViewModelBase::OnExit() {
 }
 
 void ViewModelBase::Release() {
+  // A listener that its script gave a property holds its environment, and so itself, until the property goes. Where
+  // the property is its own and the listener refers to it, that is never.
+  if (scriptEnv_.HasScript()) {
+    BindableProperty::RemoveListenersWhere(
+        [this](const BindableProperty::Listener& listener) { return scriptEnv_.Defines(listener); });
+  }
   viewListener_.clear();
   Module = nullptr;
   update_ = {};

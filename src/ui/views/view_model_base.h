@@ -53,7 +53,8 @@ class ViewModelBase : public Object {
   void Disable() { scriptEnv_.CallLogged("Disable"); }
   void DoUpdate() { update_(scriptEnv_); }
   void OnExit();
-  // Lets go of its views, its module and its script, without a hook.
+  // Lets go of its views, its module and its script, and takes its script's listeners off every property, all without
+  // a hook. It hears nothing after this.
   void Release();
 
   Handle<ModuleBase> Module;

@@ -110,7 +110,8 @@ class StaticBinding {
 };
 
 ClassRegistry& RegistryOf(const LuaTable& scope);
-// The class's table in `scope`, made when it is not there yet.
+// The class's table in `scope`, made when it is not there yet. A name "Outer.Inner" is that of a class nested in the
+// class Outer, which is declared first.
 LuaTable PublishClass(const LuaTable& scope, ClassInfo& info, const char* name);
 
 class Toolbox : public StaticBinding<Toolbox> {

@@ -129,6 +129,29 @@ TEST_F(AssetCache, ClonesAreReusedAndPooledOnce) {
   EXPECT_EQ(Pooled(), 0);
 }
 
+TEST_F(AssetCache, ThePoolRootAndWhatHoldsItAreRefusedAndThePoolStaysVisible) {
+  Cache({"Box"}, "group");
+  Run(R"(
+    cache:WarmupGameObject("Box", 2)
+    root = Engine.SceneObject.Find("WarmUpRoot")
+    holder = Engine.SceneObject("holder")
+    image = holder:AddComponent("Image")
+  )");
+  // The root itself, then an object that the root has been moved under.
+  for (const auto& [setUp, name] :
+       {std::pair{"", "WarmUpRoot"}, std::pair{"root.transform:SetParent(holder.transform)", "holder"}}) {
+    Run(setUp);
+    const std::string error = ErrorOf(fmt::format("cache:Recycle(Engine.SceneObject.Find('{}'), image)", name));
+    EXPECT_TRUE(Contains(error, fmt::format("ObjectCache.Recycle: \"{}\" is the pool root or holds it", name)));
+    Run(R"(
+      assert(root.activeInHierarchy and holder.activeSelf and Engine.Object.IsAlive(image))
+      local box = cache:CreateObject("Box", true)
+      assert(box.activeInHierarchy and box.transform.parent == root.transform)
+      cache:Recycle(box)
+    )");
+  }
+}
+
 TEST_F(AssetCache, ThePeriodicPassReleasesOneOldAssetAtATimeAndOnlyWhenAllowed) {
   const auto left = [] { return Cached().IsCached("a") + Cached().IsCached("sky"); };
   const auto pass = [&](double seconds = 5.5) {

@@ -4,6 +4,8 @@
 #include "net/http/messages.h"
 #include "tests/support/module_test.h"
 #include "tests/support/process.h"
+#include "tests/support/script_test.h"
+#include "tools/server/sample_battle.h"
 
 namespace brenix {
 namespace {
@@ -179,6 +181,143 @@ TEST(BattleRecord, HasTheBytesThatProtocGivesIt) {
                     "5{ 1:0 2{ 3{ 1:0 2:1 2:18446744073709551614 3:0 4:0 5:0 6:0 7:0 8:0 9:0 "
                     "10{ 1:0 2:70 3:0 } 11{ 1:0 2:0 3:2 } 12:0 13:0 } } } "
                     R"(6:0 7:0 8:1 9:"loot" 10:0 )");
+}
+
+// Scripts have `B`, the class BattleInfo, and `Change`, the flags of BattleConstDef.DataChange.
+class BattleRecords : public ScriptTest {
+ protected:
+  BattleRecords() { Run("B, Change = Lib.BattleInfo, Lib.BattleConstDef.DataChange"); }
+};
+
+TEST_F(BattleRecords, StartEmptyAndHaveEveryKindOfFieldAsAProperty) {
+  Run(R"(
+    local info = B()
+    for _, list in ipairs{"redHeroList", "blackHeroList", "startBattleEffected", "rounds"} do
+      assert(type(info[list]) == "table" and #info[list] == 0, list)
+    end
+    assert(info.maxRound == 0 and info.result == 0 and info.battleEndInfo == nil)
+    info.result, info.redAuraId, info.battleEndInfo = 1, 7, "loot"
+    assert(info.result == 1 and info.redAuraId == 7 and info.blackAuraId == 0 and info.battleEndInfo == "loot")
+    info.battleEndInfo = nil
+    assert(info.battleEndInfo == nil)
+
+    local hero = B.Hero()
+    hero.name, hero.maxHp, hero.camp = "Aldra", 1 << 40, Lib.BattleConstDef.SoldierCamp.Black
+    assert(hero.name == "Aldra" and hero.maxHp == 1 << 40 and math.type(hero.maxHp) == "integer" and hero.camp == 1)
+
+    local status = B.SoldierStatus()
+    assert(#status.targetPos == 0 and #status.hurtInfoList == 0 and #status.stateInfoList == 0)
+    status.targetPos, status.isRevive, status.curHp = {3, -1}, true, -(1 << 33)
+    assert(status.targetPos[2] == -1 and #status.targetPos == 2 and status.isRevive and status.curHp == -(1 << 33))
+    local round, action = B.RoundInfo(), B.ActionInfo()
+    assert(#round.actionInfos == 0 and #round.endRoundEffected == 0 and #action.attackActionEffects == 0)
+    local hurt, state = B.Hurt(), B.StateStatus()
+    hurt.hurtNum, state.statusType = 70, 2
+    assert(hurt.hurtNum == 70 and hurt.uid == 0 and state.statusType == 2))");
+}
+
+// A list is read as copies, and counts once it is assigned back.
+TEST_F(BattleRecords, ListsCrossAsCopiesBothWays) {
+  Run(R"(
+    local info, hero = B(), B.Hero()
+    hero.name = "Aldra"
+    info.blackHeroList = {hero, B.Hero()}
+    hero.name = "changed"
+    local heroes = info.blackHeroList
+    assert(#heroes == 2 and heroes[1].name == "Aldra" and heroes[1] ~= info.blackHeroList[1])
+    heroes[2].level = 9
+    assert(info.blackHeroList[2].level == 0)
+    info.blackHeroList = heroes
+    assert(info.blackHeroList[2].level == 9 and #info.redHeroList == 0)
+
+    local status = B.SoldierStatus()
+    local positions = {1, 2}
+    status.targetPos = positions
+    positions[1] = 5
+    assert(status.targetPos[1] == 1)
+    local action, round = B.ActionInfo(), B.RoundInfo()
+    action.attackActionEffects = {status, status}
+    round.actionInfos = {action}
+    info.rounds = {round}
+    assert(info.rounds[1].actionInfos[1].attackActionEffects[2].targetPos[2] == 2)
+    info.rounds, status.targetPos = {}, nil
+    assert(#info.rounds == 0 and #status.targetPos == 0))");
+}
+
+TEST_F(BattleRecords, ACloneIsWholeAndTheOriginalStaysAsItWas) {
+  Run(R"(
+    local status, hurt, state = B.SoldierStatus(), B.Hurt(), B.StateStatus()
+    hurt.hurtNum, state.statusType = 70, 2
+    status.uid, status.maxHp, status.isRevive, status.dataChange = 4, 1 << 40, true, Change.HpChange
+    status.targetPos, status.hurtInfoList, status.stateInfoList = {1, 2}, {hurt}, {state}
+    local bytes = status:ToBytes()
+
+    local copy = status:Clone()
+    assert(copy ~= status and copy:ToBytes() == bytes and status:ToBytes() == bytes)
+    assert(copy.uid == 4 and copy.isRevive and copy.targetPos[2] == 2 and copy.hurtInfoList[1].hurtNum == 70
+           and copy.stateInfoList[1].statusType == 2)
+    copy.uid, copy.targetPos, copy.hurtInfoList, copy.stateInfoList = 5, {}, {}, {}
+    assert(status:ToBytes() == bytes))");
+}
+
+TEST_F(BattleRecords, TurnIntoTheBytesThatTheServerSendsAndBack) {
+  const std::string served = SerializeMessage(SampleBattle());
+  SetGlobal("served", served);
+  Run(R"(
+    local info = B.Parse(served)
+    assert(#info.redHeroList == 2 and info.blackHeroList[2].name == "Dorn" and info.blackHeroList[2].maxHp == 100)
+    local blow = info.rounds[1].actionInfos[1]
+    assert(blow.startActionEffects[1].attackType == Lib.BattleConstDef.AttackType.Stay_Ray)
+    assert(blow.attackActionEffects[1].curHp == 55 and blow.attackActionEffects[1].dataChange == Change.HpChange)
+    assert(info:ToBytes() == served)
+
+    assert(B():ToBytes() == "\x18\0\x30\0\x38\0\x40\0\x50\0")
+    local status = B.SoldierStatus()
+    status.dataChange = Change.AngerChange | Change.HpChange
+    local read = B.SoldierStatus.Parse(status:ToBytes())
+    assert(read.dataChange == 6 and read.dataChange & Change.AngerChange ~= 0 and read.dataChange & Change.StateChange == 0)
+    assert(status:ToBytes():find("\x18\x06", 1, true))
+
+    made = B()
+    made.result, made.battleEndInfo = 1, "loot"
+    local hero = B.Hero()
+    hero.maxHp = 1 << 40
+    made.blackHeroList = {hero}
+    local hurt, state = B.Hurt(), B.StateStatus()
+    hurt.hurtNum, state.statusType = 70, 2
+    local status = B.SoldierStatus()
+    status.targetPos, status.hurtInfoList, status.stateInfoList = {1, -2}, {hurt}, {state}
+    local action, round = B.ActionInfo(), B.RoundInfo()
+    action.attackActionEffects = {status}
+    round.actionInfos = {action}
+    made.rounds = {round})");
+
+  BattleInfo battle;
+  battle.set_result(1);
+  battle.set_battleendinfo("loot");
+  battle.add_blackherolist()->set_maxhp(int64_t{1} << 40);
+  BattleInfo::SoldierStatus& status = *battle.add_rounds()->add_actioninfos()->add_attackactioneffects();
+  status.add_targetpos(1);
+  status.add_targetpos(-2);
+  status.add_hurtinfolist()->set_hurtnum(70);
+  status.add_stateinfolist()->set_statustype(2);
+  EXPECT_EQ(Eval("made:ToBytes()").AsText(), SerializeMessage(battle));
+}
+
+TEST_F(BattleRecords, AWrongValueIsAnErrorThatNamesTheClassAndTheMember) {
+  Run("info, hero = B(), B.Hero()");
+  const std::pair<const char*, const char*> cases[] = {
+      {"info.maxRound = 'many'", "BattleInfo.maxRound: argument 1: expected an integer, got a string"},
+      {"hero.level = 1 << 40", "BattleInfo.Hero.level: argument 1: 1099511627776 is out of range"},
+      {"info.redHeroList = {B.RoundInfo()}",
+       "BattleInfo.redHeroList: argument 1: expected BattleInfo.Hero, got BattleInfo.RoundInfo"},
+      {"info.rounds = 3", "BattleInfo.rounds: argument 1: expected a table, got a number"},
+      {"B.SoldierStatus().targetPos = {'near'}", "BattleInfo.SoldierStatus.targetPos: argument 1: expected an integer"},
+      {"B.SoldierStatus.Clone(hero)", "BattleInfo.SoldierStatus.Clone: self: expected BattleInfo.SoldierStatus"},
+      {"B.Parse('\\xff')", "BattleInfo.Parse: these 1 bytes are no BattleInfo"},
+      {"hero.power = 1", "BattleInfo.Hero.power: there is no such member"},
+  };
+  for (const auto& [source, error] : cases) EXPECT_TRUE(Contains(ErrorOf(source), error)) << source;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/debuger.h"
 #include "core/toolbox/utils_scene.h"
 #include "engine/assets/template.h"
+#include "engine/base/error.h"
 
 namespace brenix {
 
@@ -38,6 +39,10 @@ void ObjectCache::Recycle(EngineObject* go, Component* comp) {
   if (!go || !go->IsAlive()) return;
   const Handle object(dynamic_cast<SceneObject*>(go));
   if (!object) return Utils::Free(go);
+  // The root cannot go under itself, and an inactive root would hide every clone that it hands out.
+  if (warmUpRoot_ && warmUpRoot_->IsChildOf(object->GetTransform())) {
+    Fail("\"{}\" is the pool root or holds it, and cannot be recycled", go->Name());
+  }
 
   if (comp) comp->DestroyNow();
   if (object) object->SetActive(false);

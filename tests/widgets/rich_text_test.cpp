@@ -137,13 +137,56 @@ TEST_F(RichText, NumberedTagsBecomeSpacesUnderTheirSprites) {
   std::string many;
   for (int tag = 0; tag < 5000; ++tag) many += "<sprite=1/>";
   Write("plain", many);
+  TakeLog();
   Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
   EXPECT_EQ(Part<Label>("plain").GetText(), std::string(4 * 5000, ' '));
   EXPECT_EQ(mesh.vertices.size(), 4 * 5003u);
+  // Each tag's trace holds no more than the start of the text after it.
+  EXPECT_LT(TakeLog().size(), 400 * 5000u);
 
   Write("plain", "x<sprite=one/>y");
   EXPECT_TRUE(Contains(ErrorOf("part('plain', 'InlineSpriteManager'):SaveTextfor()"), "no sprite number"));
   EXPECT_EQ(Part<Label>("plain").GetText(), "x    ");
+}
+
+TEST_F(RichText, ANumberedTagIsReadUpToItsEndWithoutTheStartsOfTags) {
+  const std::tuple<std::string, std::string, float> cases[] = {
+      {"<sprite=<sprite=3/>!", "    !", 0.25f},
+      {"a<sprite=  <sprite=7 />", "a    ", 0.5f},
+      {"<sprite=1<sprite=/>b<sprite=3/>", "    b    ", 0.25f},
+  };
+  const Mesh& mesh = MeshOf("plain/sprites");
+  for (const auto& [text, shown, uv] : cases) {
+    Write("plain", text);
+    Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
+    EXPECT_EQ(Part<Label>("plain").GetText(), shown) << text;
+    ASSERT_FALSE(mesh.vertices.empty());
+    EXPECT_EQ(mesh.vertices[mesh.vertices.size() - 4].uv.x, uv) << text;
+  }
+  Write("plain", "<sprite=<sprite=/>");
+  EXPECT_TRUE(Contains(ErrorOf("part('plain', 'InlineSpriteManager'):SaveTextfor()"), "\"\" is no sprite number"));
+}
+
+TEST_F(RichText, NumberedTagsAreTracedOneAfterAnother) {
+  const Label& label = Part<Label>("plain");
+  Write("plain", "a<sprite=3/>b<sprite=7 />c");
+  TakeLog();
+  Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
+  const std::vector<std::string> lines = Split(TakeLog(), "\n");
+  std::vector<std::string> kinds;
+  for (const std::string& line : lines) kinds.emplace_back(BeforeFirst(line, ':'));
+  EXPECT_THAT(kinds,
+              testing::ElementsAre("m_Text preferredWidth", "start char Index", "text pos", "value", "sprite index",
+                                   "m_Text preferredWidth", "text pos", "value", "sprite index"));
+  ASSERT_EQ(lines.size(), 9u);
+  const auto widthOf = [&](std::string_view text) { return PreferredTextWidth(text, label.SettingsFor({})); };
+  EXPECT_TRUE(Contains(lines[0], fmt::format("preferredWidth:{}  ", widthOf("a"))));
+  EXPECT_TRUE(Contains(lines[1], "start char:a "));
+  EXPECT_EQ(lines[3], "value:<sprite=3/>b<sprite=7 />c");
+  EXPECT_EQ(lines[4], "sprite index:3");
+  EXPECT_TRUE(Contains(lines[5], fmt::format("preferredWidth:{}  ", widthOf("a    b"))));
+  EXPECT_EQ(lines[7], "value:<sprite=7 />c");
+  EXPECT_EQ(lines[8], "sprite index:7");
 }
 
 }  // namespace

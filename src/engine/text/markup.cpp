@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include <unicode/utf8.h>
 
@@ -119,18 +120,27 @@ std::vector<Tag> FindTags(std::span<const StyledCharacter> characters) {
   return tags;
 }
 
-// A closing tag takes the nearest opening tag of its name; those opened since then stay without a partner.
+// A closing tag takes the nearest opening tag of its name; those opened since then stay without a partner. Each name
+// keeps where its waiting tags stand among all waiting ones, so that a closing tag finds its partner however many tags
+// wait: hostile text with thousands of them costs no more than its length.
 void PairTags(std::vector<Tag>& tags) {
   std::vector<Tag*> open;
+  std::unordered_map<std::string_view, std::vector<size_t>> openOfName;
   for (Tag& tag : tags) {
-    if (StyleInside(tag, {})) open.push_back(&tag);
+    if (StyleInside(tag, {})) {
+      openOfName[tag.Name()].push_back(open.size());
+      open.push_back(&tag);
+    }
     if (!tag.Closes()) continue;
-    const auto partner = std::find_if(open.rbegin(), open.rend(), [&](const Tag* candidate) {
-      return candidate->Name() == std::string_view(tag.body).substr(1);
-    });
-    if (partner == open.rend()) continue;
-    tag.paired = (*partner)->paired = true;
-    open.erase(std::next(partner).base(), open.end());
+    const auto waiting = openOfName.find(std::string_view(tag.body).substr(1));
+    if (waiting == openOfName.end() || waiting->second.empty()) continue;
+    const size_t partner = waiting->second.back();
+    tag.paired = open[partner]->paired = true;
+    // Those opened since the partner are the latest of their names, so each leaves the top of its own list.
+    while (open.size() > partner) {
+      openOfName[open.back()->Name()].pop_back();
+      open.pop_back();
+    }
   }
 }
 

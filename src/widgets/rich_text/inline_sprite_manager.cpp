@@ -1,6 +1,7 @@
 #include "widgets/rich_text/inline_sprite_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/toolbox/engine_helper.h"
 #include "engine/base/if_alive.h"
@@ -18,10 +19,17 @@ constexpr std::string_view kTagStart = "<sprite=";
 constexpr std::string_view kTagEnd = "/>";
 constexpr std::string_view kRoomForSprite = "    ";
 
+// What is logged of the text from a tag on. All of it, for each tag, would make the log grow with the square of the
+// number of tags.
+constexpr size_t kMaxLoggedCharacters = 200;
+
 struct Tag {
   // Of the first of the spaces that stand in for it.
   size_t character;
-  int number;
+  // Where it starts in the text as it was given.
+  size_t offset;
+  // Absent for a malformed tag, which ends the text.
+  std::optional<int> number;
 };
 
 // The tags of a text, each replaced by room for its sprite. Stops at a malformed tag, which leaves `error` set and the
@@ -32,52 +40,93 @@ struct Rewritten {
   std::string error;
 };
 
-Rewritten ReplaceTags(std::string_view rest) {
+// A tag runs to the first end after its start, and whatever starts of tags lie before that end are left out of its
+// number.
+std::optional<int> NumberOf(std::string_view tag, std::string& error) {
+  const std::string number = ReplaceAll(Trim(tag), kTagStart, "");
+  const auto parsed = ParseInt(number);
+  if (!parsed) error = fmt::format("\"{}\" is no sprite number", number);
+  return parsed;
+}
+
+Rewritten ReplaceTags(std::string_view text) {
   Rewritten result;
   size_t characters = 0;
-  for (size_t start; (start = rest.find(kTagStart)) != std::string_view::npos;) {
-    result.text += rest.substr(0, start);
-    characters += CountCharacters(rest.substr(0, start));
-    rest.remove_prefix(start);
+  size_t offset = 0;
+  for (size_t start; (start = text.find(kTagStart, offset)) != std::string_view::npos;) {
+    result.text += text.substr(offset, start - offset);
+    characters += CountCharacters(text.substr(offset, start - offset));
     result.text += kRoomForSprite;
-    const size_t end = rest.find(kTagEnd);
-    Log::Info("value:{}", rest.substr(0, end == std::string_view::npos ? end : end + kTagEnd.size()));
+    Tag& tag = result.tags.emplace_back(Tag{.character = characters, .offset = start});
+    const size_t end = text.find(kTagEnd, start);
     if (end == std::string_view::npos) {
       result.error = fmt::format("a sprite tag lacks its \"{}\"", kTagEnd);
       return result;
     }
-    const std::string_view digits = rest.substr(kTagStart.size(), end - kTagStart.size());
-    const auto number = ParseInt(digits);
-    if (!number) {
-      result.error = fmt::format("\"{}\" is no sprite number", digits);
-      return result;
-    }
-    result.tags.push_back({characters, *number});
+    tag.number = NumberOf(text.substr(start, end - start), result.error);
+    if (!tag.number) return result;
     characters += kRoomForSprite.size();
-    rest.remove_prefix(end + kTagEnd.size());
+    offset = end + kTagEnd.size();
   }
-  result.text += rest;
+  result.text += text.substr(offset);
   return result;
 }
 
-void LogLines(const Text& label, const TextLayout& layout) {
-  Log::Info("m_Text preferredWidth:{}  m_Text preferredHeight:{}", label.PreferredWidth(), label.PreferredHeight());
-  std::string_view fromLine = label.GetText();
-  size_t lineStart = 0;
-  for (const TextLine& line : layout.lines) {
-    fromLine.remove_prefix(OffsetOfCharacter(fromLine, line.firstCharacter - lineStart));
-    lineStart = line.firstCharacter;
-    Log::Info("start char Index:{}start char:{}     line height:{}", lineStart,
-              fromLine.substr(0, OffsetOfCharacter(fromLine, 1)), line.height);
-  }
+std::string Excerpt(std::string_view text) {
+  const size_t shown = OffsetOfCharacter(text, kMaxLoggedCharacters);
+  return shown < text.size() ? fmt::format("{}…", text.substr(0, shown)) : std::string(text);
 }
 
-// The foot of the line that holds the character, in the label's space, where the text before it ends.
-Vec2 CornerAt(const TextLayout& layout, size_t character) {
-  const auto after = std::ranges::upper_bound(layout.lines, character, {}, &TextLine::firstCharacter);
-  const TextLine& line = after == layout.lines.begin() ? layout.lines.front() : *std::prev(after);
-  return {layout.characters[character].pen.x, line.top - line.height};
-}
+// Traces, tag by tag, how far the label's text reaches before each: its size, its lines, and where its last line ends.
+// Each line is told once, for the first tag that it holds, and all comes from two layouts of the whole text, so that
+// many tags cost no more than a few.
+class TextBeforeTags {
+ public:
+  TextBeforeTags(const Text& label, const TextLayout& layout) : layout_(layout), text_(label.GetText()) {
+    TextSettings settings = label.SettingsFor({});
+    settings.wrap = false;
+    unwrapped_ = LayOutText(label.GetText(), settings);
+  }
+
+  // The foot of the line that holds the character, in the label's space, where the text before it ends. Characters
+  // come in order.
+  Vec2 Trace(size_t character) {
+    const auto& lines = layout_.lines;
+    const size_t last = std::ranges::upper_bound(lines, character, {}, &TextLine::firstCharacter) - lines.begin() - 1;
+    const TextLine& foot = lines[last];
+    Log::Info("m_Text preferredWidth:{}  m_Text preferredHeight:{}", WidthBefore(character),
+              lines.front().top - (foot.top - foot.height));
+    for (; toldLines_ <= last; ++toldLines_) {
+      const TextLine& line = lines[toldLines_];
+      text_.remove_prefix(OffsetOfCharacter(text_, line.firstCharacter - textStart_));
+      textStart_ = line.firstCharacter;
+      Log::Info("start char Index:{}start char:{}     line height:{}", textStart_,
+                text_.substr(0, OffsetOfCharacter(text_, 1)), line.height);
+    }
+    const Vec2 corner{layout_.characters[character].pen.x, foot.top - foot.height};
+    Log::Info("text pos:({:.1f}, {:.1f}, 0.0)", corner.x, corner.y);
+    return corner;
+  }
+
+ private:
+  // Without wrapping: the widest of the lines that end before it, or the start of its own.
+  float WidthBefore(size_t character) {
+    const auto& lines = unwrapped_.lines;
+    while (hardLine_ + 1 < lines.size() && lines[hardLine_ + 1].firstCharacter <= character) {
+      widest_ = std::max(widest_, lines[hardLine_++].width);
+    }
+    return std::max(widest_, unwrapped_.characters[character].pen.x - lines[hardLine_].left);
+  }
+
+  const TextLayout& layout_;
+  TextLayout unwrapped_;
+  // From the first line not yet told, which starts at that character.
+  std::string_view text_;
+  size_t textStart_ = 0;
+  size_t toldLines_ = 0;
+  size_t hardLine_ = 0;
+  float widest_ = 0;
+};
 
 }  // namespace
 
@@ -91,18 +140,20 @@ void InlineSpriteManager::SaveTextfor() {
 
   const Rewritten rewritten = ReplaceTags(text);
   label.SetText(rewritten.text);
-  if (!rewritten.error.empty()) Fail("{}", rewritten.error);
-
   const TextLayout& layout = label.Layout();
-  if (!rewritten.tags.empty() && !layout.lines.empty()) LogLines(label, layout);
-  const float size = PreferredTextWidth(kRoomForSprite, label.SettingsFor({}));
-  for (const auto& [character, number] : rewritten.tags) {
-    if (character >= layout.characters.size() || layout.lines.empty()) break;
-    const Vec2 corner = CornerAt(layout, character);
-    Log::Info("text pos:({:.1f}, {:.1f}, 0.0)", corner.x, corner.y);
-    sprites_.emplace_back(Rect::Between(corner, corner + size), std::vector{RectOfSprite(number)});
-    Log::Info("sprite index:{}", number);
+  if (!layout.characters.empty()) {
+    TextBeforeTags before(label, layout);
+    const float size = PreferredTextWidth(kRoomForSprite, label.SettingsFor({}));
+    for (const Tag& tag : rewritten.tags) {
+      const Vec2 corner = before.Trace(tag.character);
+      Log::Info("value:{}", Excerpt(std::string_view(text).substr(tag.offset)));
+      if (!tag.number) break;
+      sprites_.emplace_back(Rect::Between(corner, corner + size), std::vector{RectOfSprite(*tag.number)});
+      Log::Info("sprite index:{}", *tag.number);
+    }
   }
+  // The sprites placed before a malformed tag are drawn with those of the next call.
+  if (!rewritten.error.empty()) Fail("{}", rewritten.error);
   if (auto* graphic = Owner().GetComponentInChildren<SpriteGraphic>()) graphic->Draw(sprites_);
 }
 

@@ -36,6 +36,27 @@ TEST(Markup, HidesWellFormedTagsAndShowsAllElseAsText) {
   for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown) << text;
 }
 
+TEST(Markup, PairsAClosingTagWithTheNearestOpeningOfItsNameAndDropsThoseBetween) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<b><b>x</b>", "<b>x"},
+      {"<b>x</b></b>", "x</b>"},
+      {"<i><b>x</i></b>", "<b>x</b>"},
+      {"<b><i>x</b><i>y</i>", "<i>xy"},
+      {"<i><b><i>x</i></b></i>", "x"},
+      {"<color=red><size=20>x</color></size>", "<size=20>x</size>"},
+      {"<size=10><b>a</size><b>b</b>", "<b>ab"},
+      {"</b><b>x", "</b><b>x"},
+      {"<b=1>x</b><color=red>y</color=red>", "<b=1>x</b><color=red>y</color=red>"},
+      {"<b><b><i></i></i></b>", "<b></i>"},
+      {"<b><b><b></i></i></i>", "<b><b><b></i></i></i>"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown) << text;
+  std::vector<bool> bold;
+  for (const StyledCharacter& character : ParseRichText("<b><i>x</b>y</i>", {})) bold.push_back(character.style.bold);
+  // The unpaired "<i>" is bold text, and "y" follows the closing of the bold.
+  EXPECT_EQ(bold, std::vector<bool>({0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+}
+
 TEST(Markup, CountsCodePointsAndBrokenSequences) {
   EXPECT_EQ(CountCharacters("a中\xFF😀"), 4u);
   EXPECT_EQ(OffsetOfCharacter("a中b", 2), 4u);

@@ -1,12 +1,20 @@
-// A list of pairs, such as headers or weights, crosses as a table by key. Its order is the one that `pairs` gives.
+// A list of pairs, such as headers or weights, crosses as a table by key that keeps the list's order: `pairs` walks it
+// in that order, and a key that a script adds goes last. A table comes back in the order that `pairs` gives, so one
+// with a `__pairs` of its own is read in its own order, and a plain one in Lua's.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "script/binding/conversions.h"
 
 namespace brenix {
+
+// An empty table that remembers the order in which its keys arrive. A key that is removed and set again arrives anew.
+void PushOrderedTable(lua_State* lua);
+// Calls `each` with the stack indexes of every key and its value, as `pairs` gives them.
+void ForEachPair(lua_State* lua, int table, const std::function<void(int key, int value)>& each);
 
 template <class Key, class Element>
 struct Lua<std::vector<std::pair<Key, Element>>> {
@@ -16,13 +24,20 @@ struct Lua<std::vector<std::pair<Key, Element>>> {
   static Pairs Get(lua_State* lua, int index) {
     Pairs pairs;
     if (!RequireTableOrNil(lua, index)) return pairs;
-    for (lua_pushnil(lua); lua_next(lua, index); lua_pop(lua, 1)) {
-      pairs.emplace_back(Lua<Key>::Get(lua, lua_gettop(lua) - 1), Lua<Element>::Get(lua, lua_gettop(lua)));
-    }
+    ForEachPair(lua, index, [&](int key, int value) {
+      pairs.emplace_back(Lua<Key>::Get(lua, key), Lua<Element>::Get(lua, value));
+    });
     return pairs;
   }
+  // A later pair of the same key replaces the value, and keeps the place.
   static void Push(lua_State* lua, const Pairs& pairs) {
-    Lua<std::map<Key, Element>>::Push(lua, {pairs.begin(), pairs.end()});
+    PushOrderedTable(lua);
+    for (const auto& [key, element] : pairs) {
+      Lua<Key>::Push(lua, key);
+      Lua<Element>::Push(lua, element);
+      // A key may be an object that is gone.
+      lua_isnil(lua, -2) ? lua_pop(lua, 2) : lua_settable(lua, -3);
+    }
   }
 };
 

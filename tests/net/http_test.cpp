@@ -5,6 +5,7 @@
 #include "core/messages/sys_delegate.h"
 #include "core/time/time_manager.h"
 #include "engine/base/md5.h"
+#include "engine/base/strings.h"
 #include "net/http/http_behaviour.h"
 #include "net/http/rsa_decoder.h"
 #include "proto/session.pb.h"
@@ -198,6 +199,69 @@ TEST_F(Channel, SendsItsHeadersInOrderAndTheTutorialsOnlyOnce) {
       "'buy')");
   EXPECT_EQ(Header("guiding") + Header("guideId") + Header("version"), "False0(absent)");
   EXPECT_EQ(Header("lan"), LocalizationHelper::instance().Language());
+}
+
+// The names of the headers as they came over the wire, but those that the transport adds of its own.
+std::string HeaderNamesOf(const std::string& request) {
+  std::vector<std::string> names;
+  const std::string head = request.substr(0, request.find("\r\n\r\n"));
+  for (size_t line = head.find("\r\n"); line != std::string::npos; line = head.find("\r\n", line + 2)) {
+    const std::string name = head.substr(line + 2, head.find(':', line) - line - 2);
+    if (name != "Host" && name != "Content-Length") names.push_back(name);
+  }
+  return Join(names, " ");
+}
+
+// A server that takes only headers in a certain order sees them so, whatever the script in between does with them.
+TEST_F(Channel, AScriptsHookSendsTheHeadersInTheOrderThatItsTableWalks) {
+  constexpr const char* kInOrder =
+      "Session Accept Content-Type URL Retry Timestamp lan ResVersion SysTblVersion version "
+      "guiding guideId";
+  // What the script does, the names sent, and a header of them as it was sent.
+  const std::tuple<const char*, std::string, const char*> hooks[] = {
+      {"", kInOrder, "\r\nURL: buy\r\n"},
+      // Put afresh, backwards; then one more, and one changed in its place.
+      {R"(local names = {}
+          for name in pairs(headers) do table.insert(names, 1, name) end
+          for _, name in ipairs(names) do local value = headers[name]; headers[name] = nil; headers[name] = value end
+          headers.Trace, headers.Session = "on", "s")",
+       "guideId guiding version SysTblVersion ResVersion lan Timestamp Retry URL Content-Type Accept Session Trace",
+       "\r\nSession: s\r\n"},
+      // A table of the script's own, walked in an order of its own.
+      {R"(local order = { "URL", "Content-Type", "Session", "Accept" }
+          local own = {}
+          for _, name in ipairs(order) do own[name] = headers[name] end
+          headers = setmetatable(own, {
+            __pairs = function(t)
+              local i = 0
+              return function() i = i + 1; if order[i] then return order[i], t[order[i]] end end, t, nil
+            end })
+          headers.Extra = "not walked")",
+       "URL Content-Type Session Accept", "\r\nAccept: application/x-protobuf\r\n"},
+  };
+  Run("http.version = '1.2'");
+  for (const auto& [change, sent, header] : hooks) {
+    LoopbackPeer server;
+    server.Listen();
+    Run(fmt::format(R"(
+      Lib.SysDelegate.wwwPost = function(url, body, headers)
+        local names = {{}}
+        for name, value in pairs(headers) do names[#names + 1] = name end
+        note(table.concat(names, " "), headers.URL, headers.Retry)
+        {}
+        return Lib.WWWAdapter.WWWPost(url, body, headers)
+      end
+      http.serverURL = "{}"
+      ask("HttpRequest", "buy", false, false)
+    )",
+                    change, server.Url()));
+    EXPECT_EQ(TakeNotes(), std::string(kInOrder) + " buy False");
+    StepUntil([&] { return server.Received().find("\r\n\r\n") != std::string::npos; });
+    EXPECT_EQ(HeaderNamesOf(server.Received()), sent) << change;
+    EXPECT_THAT(server.Received(), HasSubstr(header));
+    server.Hangup();
+    Settle();
+  }
 }
 
 TEST_F(Channel, AppliesWhatEveryReplyCarriesBeforeTheCallerHearsOfIt) {

@@ -164,6 +164,62 @@ TEST_F(ScrollList, DrivesItsScrollBarAndFollowsIt) {
   EXPECT_NEAR(bar.GetValue(), Scrolled() / 3600, 0.001);
 }
 
+// Each move, however far, is told once with where it went, and the bar shows it. A jump that lands on a row's edge
+// takes the window's slots to other records and leaves the content where it was, which must count as a move too.
+TEST_F(ScrollList, ReportsEveryMoveOnceAndItsBarFollows) {
+  struct Move {
+    const char* script;
+    // The count of reports, the position they gave last, and the bar's value, size and visibility.
+    const char* told;
+  };
+  const auto play = [this](const char* axis, std::initializer_list<Move> moves) {
+    Run(fmt::format(R"lua(
+      axis, bar = "{}", part("list/bar", "ScrollBar")
+      list.onValueChanged:AddListener(function(position) reports[#reports + 1] = position[axis] end)
+      function tell()
+        local last = reports[#reports]
+        note(#reports, last and ("%.4f"):format(last), ("%.4f %.4f"):format(bar.value, bar.size), bar.sceneObject.activeSelf)
+      end
+    )lua",
+                    axis));
+    for (const auto& [script, told] : moves) {
+      Run("reports = {}");
+      Run(script);
+      RunFor(0.5);
+      Run("tell()");
+      EXPECT_EQ(TakeNotes(), told) << script;
+    }
+  };
+
+  Run("list.addItemsIn1Frame = true");
+  Fill(100);
+  play("y", {
+                {"list.verticalNormalizedPosition = 1", "1 1.0000 1.0000 0.0400 true"},
+                {"list.verticalNormalizedPosition = 0.25", "1 0.2500 0.2500 0.0400 true"},
+                {"list.verticalNormalizedPosition = 0.6", "1 0.6000 0.6000 0.0400 true"},
+                {"bar.value = 0.75", "1 0.7500 0.7500 0.0400 true"},
+                {"grid:SrollToCell(12, 1e9)", "1 0.1250 0.1250 0.0400 true"},
+                {"grid:SrollToCell(90, 1e9)", "1 0.9375 0.9375 0.0400 true"},
+                {"grid:RefreshItemSlots(range(100), view, 'Cell', false, 30)", "1 0.3125 0.3125 0.0400 true"},
+                {"grid:RefreshItemSlots(range(50), view, 'Cell', false, 30)", "1 0.6522 0.6522 0.0800 true"},
+                {"grid:RefreshItemSlots(range(3), view, 'Cell', false, 0)", "1 0.0000 0.0000 1.0000 false"},
+                {"grid:RefreshItemSlots(range(100), view, 'Cell', false, 0)", "1 0.0000 0.0000 0.0400 true"},
+            });
+
+  ArrangeInRowsOf(1, MoveDirection::Horizontal);
+  Run(R"lua(
+    list.addItemsIn1Frame, list.verticalScrollbar = true, nil
+    list.horizontalScrollbar = part("list/bar", "ScrollBar")
+    list.horizontalScrollbarVisibility = Lib.ScrollbarVisibility.AutoHide
+  )lua");
+  Fill(40);
+  play("x", {
+                {"list.horizontalNormalizedPosition = 1", "1 1.0000 1.0000 0.1000 true"},
+                {"bar.value = 0.5", "1 0.5000 0.5000 0.1000 true"},
+                {"grid:SrollToCell(4, 1e9)", "1 0.1111 0.1111 0.1000 true"},
+            });
+}
+
 // Plays one random move after another, and keeps the records in a plain array beside the list.
 class RandomPlay : public ListTest {
  protected:

@@ -161,6 +161,8 @@ class ScrollRectBrenix : public ScrollPanel, public ScrollHandler {
   bool updatingScrollbars_ = false;
   Rect prevViewBounds_;
   Rect prevContentBounds_;
+  int prevWindowStart_ = 0;
+  int prevTotalCount_ = 0;
   int framesToSkip_ = 0;
 };
 

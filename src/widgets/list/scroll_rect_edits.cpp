@@ -127,8 +127,8 @@ Routine ScrollRectBrenix::ScrollToPosition(int position, float speed) {
       arrived = StepTowards(position, static_cast<float>(std::min(way, stride)));
     }
   }
+  // The last step is left for the late update to tell, as every other one was.
   StopMovement();
-  UpdatePrevData();
 }
 
 // The rows that lie wholly between the window and the item, which a move would only pass, are skipped: the window's

@@ -163,9 +163,11 @@ void ScrollRectBrenix::MoveFreely(Vec2 offset, float seconds) {
   if (way != Vec2(0)) MoveWithinLimits(content->AnchoredPosition() + way);
 }
 
+// A jump can take the window's slots to other records and leave the content where it was, and a refresh can change the
+// count alone: the window is part of where the list is.
 bool ScrollRectBrenix::UpdatePrevData() {
-  const auto now = std::tuple(content->AnchoredPosition(), ViewBounds(), ContentBounds());
-  auto recorded = std::tie(prevPosition_, prevViewBounds_, prevContentBounds_);
+  const auto now = std::tuple(content->AnchoredPosition(), ViewBounds(), ContentBounds(), windowStart_, totalCount);
+  auto recorded = std::tie(prevPosition_, prevViewBounds_, prevContentBounds_, prevWindowStart_, prevTotalCount_);
   const bool changed = recorded != now;
   recorded = now;
   return changed;

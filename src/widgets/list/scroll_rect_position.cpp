@@ -99,10 +99,14 @@ void ScrollRectBrenix::UpdateScrollbars(Vec2 offset) {
   }
 }
 
+// Along the list's axis the window may just cover the viewport, though the list is longer: what counts is the whole
+// list as estimated.
 void ScrollRectBrenix::UpdateScrollbarVisibility() {
   for (const int axis : {0, 1}) {
     if (!scrollbars_[axis] || scrollbarVisibility[axis] == ScrollbarVisibility::Permanent) continue;
-    scrollbars_[axis]->Owner().SetActive(ContentBounds().Size()[axis] > ViewBounds().Size()[axis] + kSmallestMove);
+    const auto extent = axis == Axis() ? Estimate(axis) : std::nullopt;
+    const double beyondView = extent ? extent->range : ContentBounds().Size()[axis] - ViewBounds().Size()[axis];
+    scrollbars_[axis]->Owner().SetActive(beyondView > kSmallestMove);
   }
 }
 

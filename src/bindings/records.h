@@ -149,6 +149,13 @@ void Write(ProtoRecord<M>& record, typename Crossing<T>::Type value) {
     for (const int32_t element : value) list.Add(element);
   }
   if constexpr (ListOf<T>::value) {
+    // A hole in the script's table reads as nil; the field keeps what it had.
+    const auto hole = std::ranges::find(value, nullptr);
+    if (hole != value.end()) {
+      const auto* element = ListOf<T>::Element::descriptor();
+      Fail("item {} of the list is nil, not a {}", hole - value.begin() + 1,
+           element->full_name().substr(element->file()->package().size() + 1));
+    }
     auto list = reflection.template GetMutableRepeatedFieldRef<typename ListOf<T>::Element>(&message, &field);
     list.Clear();
     for (const auto& element : value) list.Add(element->message);

@@ -305,12 +305,14 @@ TEST_F(BattleRecords, TurnIntoTheBytesThatTheServerSendsAndBack) {
 }
 
 TEST_F(BattleRecords, AWrongValueIsAnErrorThatNamesTheClassAndTheMember) {
-  Run("info, hero = B(), B.Hero()");
+  Run("info, hero = B(), B.Hero()  info.redHeroList = {hero}");
   const std::pair<const char*, const char*> cases[] = {
       {"info.maxRound = 'many'", "BattleInfo.maxRound: argument 1: expected an integer, got a string"},
       {"hero.level = 1 << 40", "BattleInfo.Hero.level: argument 1: 1099511627776 is out of range"},
       {"info.redHeroList = {B.RoundInfo()}",
        "BattleInfo.redHeroList: argument 1: expected BattleInfo.Hero, got BattleInfo.RoundInfo"},
+      {"info.redHeroList = {B.Hero(), nil, B.Hero()}",
+       "BattleInfo.redHeroList: item 2 of the list is nil, not a BattleInfo.Hero"},
       {"info.rounds = 3", "BattleInfo.rounds: argument 1: expected a table, got a number"},
       {"B.SoldierStatus().targetPos = {'near'}", "BattleInfo.SoldierStatus.targetPos: argument 1: expected an integer"},
       {"B.SoldierStatus.Clone(hero)", "BattleInfo.SoldierStatus.Clone: self: expected BattleInfo.SoldierStatus"},
@@ -318,6 +320,7 @@ TEST_F(BattleRecords, AWrongValueIsAnErrorThatNamesTheClassAndTheMember) {
       {"hero.power = 1", "BattleInfo.Hero.power: there is no such member"},
   };
   for (const auto& [source, error] : cases) EXPECT_TRUE(Contains(ErrorOf(source), error)) << source;
+  Run("assert(#info.redHeroList == 1)");
 }
 
 }  // namespace

@@ -169,24 +169,39 @@ TEST_F(RichText, ANumberedTagIsReadUpToItsEndWithoutTheStartsOfTags) {
 
 TEST_F(RichText, NumberedTagsAreTracedOneAfterAnother) {
   const Label& label = Part<Label>("plain");
-  Write("plain", "a<sprite=3/>b<sprite=7 />c");
-  TakeLog();
-  Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
-  const std::vector<std::string> lines = Split(TakeLog(), "\n");
+  const auto traceOf = [&](const std::string& text) {
+    Write("plain", text);
+    TakeLog();
+    Run("part('plain', 'InlineSpriteManager'):SaveTextfor()");
+    return Split(TakeLog(), "\n");
+  };
+  const std::vector<std::string> lines = traceOf("a<sprite=3/>b\nc<sprite=7 />d");
   std::vector<std::string> kinds;
   for (const std::string& line : lines) kinds.emplace_back(BeforeFirst(line, ':'));
-  EXPECT_THAT(kinds,
-              testing::ElementsAre("m_Text preferredWidth", "start char Index", "text pos", "value", "sprite index",
-                                   "m_Text preferredWidth", "text pos", "value", "sprite index"));
-  ASSERT_EQ(lines.size(), 9u);
+  // Each tag tells every line of the text before it. The first value holds the line break of the text.
+  EXPECT_THAT(kinds, testing::ElementsAre("m_Text preferredWidth", "start char Index", "text pos", "value",
+                                          "c<sprite=7 />d", "sprite index", "m_Text preferredWidth", "start char Index",
+                                          "start char Index", "text pos", "value", "sprite index"));
+  ASSERT_EQ(lines.size(), 12u);
   const auto widthOf = [&](std::string_view text) { return PreferredTextWidth(text, label.SettingsFor({})); };
   EXPECT_TRUE(Contains(lines[0], fmt::format("preferredWidth:{}  ", widthOf("a"))));
-  EXPECT_TRUE(Contains(lines[1], "start char:a "));
-  EXPECT_EQ(lines[3], "value:<sprite=3/>b<sprite=7 />c");
-  EXPECT_EQ(lines[4], "sprite index:3");
-  EXPECT_TRUE(Contains(lines[5], fmt::format("preferredWidth:{}  ", widthOf("a    b"))));
-  EXPECT_EQ(lines[7], "value:<sprite=7 />c");
-  EXPECT_EQ(lines[8], "sprite index:7");
+  EXPECT_TRUE(lines[1].starts_with("start char Index:0start char:a     line height:")) << lines[1];
+  EXPECT_EQ(lines[3], "value:<sprite=3/>b");
+  EXPECT_EQ(lines[5], "sprite index:3");
+  EXPECT_TRUE(Contains(lines[6], fmt::format("preferredWidth:{}  ", widthOf("a    b"))));
+  EXPECT_EQ(lines[7], lines[1]);
+  EXPECT_TRUE(lines[8].starts_with("start char Index:7start char:c     line height:")) << lines[8];
+  EXPECT_EQ(lines[10], "value:<sprite=7 />d");
+  EXPECT_EQ(lines[11], "sprite index:7");
+
+  // A long text tells only the last lines before a tag, and the start of what follows it.
+  std::string tall;
+  for (char line = 'a'; line < 'a' + 6; ++line) tall += std::string(1, line) + "\n";
+  const std::vector<std::string> told = traceOf(tall + "<sprite=3/>" + std::string(300, 'z'));
+  ASSERT_EQ(told.size(), 8u);
+  EXPECT_TRUE(told[1].starts_with("start char Index:6start char:d ")) << told[1];
+  EXPECT_TRUE(told[4].starts_with("start char Index:12start char: ")) << told[4];
+  EXPECT_EQ(told[6], "value:<sprite=3/>" + std::string(200 - 11, 'z') + "…");
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ constexpr std::string_view kRoomForSprite = "    ";
 // What is logged of the text from a tag on. All of it, for each tag, would make the log grow with the square of the
 // number of tags.
 constexpr size_t kMaxLoggedCharacters = 200;
+// What is logged of the lines before a tag, counting back from its own: all of them, for each tag, would make the log
+// grow with the number of tags times the number of lines.
+constexpr size_t kMaxLoggedLines = 4;
 
 struct Tag {
   // Of the first of the spaces that stand in for it.
@@ -78,8 +81,7 @@ std::string Excerpt(std::string_view text) {
 }
 
 // Traces, tag by tag, how far the label's text reaches before each: its size, its lines, and where its last line ends.
-// Each line is told once, for the first tag that it holds, and all comes from two layouts of the whole text, so that
-// many tags cost no more than a few.
+// All comes from two layouts of the whole text, so that many tags cost no more than a few.
 class TextBeforeTags {
  public:
   TextBeforeTags(const Text& label, const TextLayout& layout) : layout_(layout), text_(label.GetText()) {
@@ -96,12 +98,15 @@ class TextBeforeTags {
     const TextLine& foot = lines[last];
     Log::Info("m_Text preferredWidth:{}  m_Text preferredHeight:{}", WidthBefore(character),
               lines.front().top - (foot.top - foot.height));
-    for (; toldLines_ <= last; ++toldLines_) {
-      const TextLine& line = lines[toldLines_];
-      text_.remove_prefix(OffsetOfCharacter(text_, line.firstCharacter - textStart_));
-      textStart_ = line.firstCharacter;
-      Log::Info("start char Index:{}start char:{}     line height:{}", textStart_,
-                text_.substr(0, OffsetOfCharacter(text_, 1)), line.height);
+    while (firstOfLines_.size() <= last) {
+      const size_t first = lines[firstOfLines_.size()].firstCharacter;
+      text_.remove_prefix(OffsetOfCharacter(text_, first - textStart_));
+      textStart_ = first;
+      firstOfLines_.push_back(text_.substr(0, OffsetOfCharacter(text_, 1)));
+    }
+    for (size_t told = last + 1 - std::min(last + 1, kMaxLoggedLines); told <= last; ++told) {
+      Log::Info("start char Index:{}start char:{}     line height:{}", lines[told].firstCharacter, firstOfLines_[told],
+                lines[told].height);
     }
     const Vec2 corner{layout_.characters[character].pen.x, foot.top - foot.height};
     Log::Info("text pos:({:.1f}, {:.1f}, 0.0)", corner.x, corner.y);
@@ -120,10 +125,11 @@ class TextBeforeTags {
 
   const TextLayout& layout_;
   TextLayout unwrapped_;
-  // From the first line not yet told, which starts at that character.
+  // The first character of each line up to the latest tag's.
+  std::vector<std::string_view> firstOfLines_;
+  // From the first character of the last of them, which is the text's at that place.
   std::string_view text_;
   size_t textStart_ = 0;
-  size_t toldLines_ = 0;
   size_t hardLine_ = 0;
   float widest_ = 0;
 };

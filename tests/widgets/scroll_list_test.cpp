@@ -204,6 +204,9 @@ TEST_F(ScrollList, ReportsEveryMoveOnceAndItsBarFollows) {
                 {"grid:RefreshItemSlots(range(50), view, 'Cell', false, 30)", "1 0.6522 0.6522 0.0800 true"},
                 {"grid:RefreshItemSlots(range(3), view, 'Cell', false, 0)", "1 0.0000 0.0000 1.0000 false"},
                 {"grid:RefreshItemSlots(range(100), view, 'Cell', false, 0)", "1 0.0000 0.0000 0.0400 true"},
+                // A row a frame, each in a box that the viewport's size already fixes, so only the slots tell.
+                {"list.addItemsIn1Frame = false grid:RefreshItemSlots(range(100), view, 'Cell', false, 40)",
+                 "3 0.4167 0.4167 0.0400 true"},
             });
 
   ArrangeInRowsOf(1, MoveDirection::Horizontal);

@@ -162,6 +162,7 @@ class ScrollRectBrenix : public ScrollPanel, public ScrollHandler {
   Rect prevViewBounds_;
   Rect prevContentBounds_;
   int prevWindowStart_ = 0;
+  int prevWindowEnd_ = 0;
   int prevTotalCount_ = 0;
   int framesToSkip_ = 0;
 };

@@ -163,11 +163,14 @@ void ScrollRectBrenix::MoveFreely(Vec2 offset, float seconds) {
   if (way != Vec2(0)) MoveWithinLimits(content->AnchoredPosition() + way);
 }
 
-// A jump can take the window's slots to other records and leave the content where it was, and a refresh can change the
-// count alone: the window is part of where the list is.
+// A jump can take the window's slots to other records and leave the content where it was, a refresh can change the
+// count alone, and a fill adds slots inside a box that is widened to the viewport anyway: the window is part of where
+// the list is, since the estimate of the whole list is made from it.
 bool ScrollRectBrenix::UpdatePrevData() {
-  const auto now = std::tuple(content->AnchoredPosition(), ViewBounds(), ContentBounds(), windowStart_, totalCount);
-  auto recorded = std::tie(prevPosition_, prevViewBounds_, prevContentBounds_, prevWindowStart_, prevTotalCount_);
+  const auto now =
+      std::tuple(content->AnchoredPosition(), ViewBounds(), ContentBounds(), windowStart_, WindowEnd(), totalCount);
+  auto recorded =
+      std::tie(prevPosition_, prevViewBounds_, prevContentBounds_, prevWindowStart_, prevWindowEnd_, prevTotalCount_);
   const bool changed = recorded != now;
   recorded = now;
   return changed;

@@ -29,7 +29,7 @@ const Bench::Group kGroup("tween", [] {
   const Application application(Bench::FreshSettings());
   TweenPlayer& many = Shared<Crowd<10'000>>();
   TweenPlayer& few = Shared<Crowd<1'000>>();
-  Bench::Compare("a step of 10,000 tweens / of 1,000", 12, [&] { Step(many); }, [&] { Step(few); });
+  Bench::Compare("a step of 10,000 tweens / of 1,000", 11, [&] { Step(many); }, [&] { Step(few); });
   Bench::Report("allocations in those steps", static_cast<double>(Bench::AllocationsOf([&] { Step(many); })), 0);
 });
 

@@ -13,8 +13,9 @@ namespace {
 // too large for the processor's cache cost no more per tween than a small one.
 constexpr size_t kTweensAhead = 16;
 constexpr size_t kTargetsAhead = 8;
-// Enough for the place, turn and scale of a transform.
-constexpr size_t kTargetBytesAhead = 4 * kCacheLine;
+// Enough for a tween of a value with its own fields, and for a transform with its rectangle.
+constexpr size_t kTweenBytesAhead = 5 * kCacheLine;
+constexpr size_t kTargetBytesAhead = 5 * kCacheLine;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void TweenPlayer::Step(double seconds) {
   // A second walk over many tweens is costly. One that is killed after its turn is dropped by the next step.
   bool anyDead = false;
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
-    if (i + kTweensAhead < count) PrefetchObject(tweens_[i + kTweensAhead].get());
+    if (i + kTweensAhead < count) Prefetch(tweens_[i + kTweensAhead].get(), kTweenBytesAhead);
     if (i + kTargetsAhead < count) {
       const Handle<const EngineObject>& target = tweens_[i + kTargetsAhead]->target_;
       Prefetch(target.GetAnchor().Identity());

@@ -29,8 +29,9 @@ template <> constexpr Shape kShape<Color32> = {"a colour", {"r", "g", "b", "a"},
 // clang-format on
 
 bool HasFields(lua_State* lua, int index) {
+  if (lua_istable(lua, index)) return true;
   const ObjectRef* object = ToObjectRef(lua, index);
-  return object ? object->Get() != nullptr : lua_istable(lua, index);
+  return object && object->Get() != nullptr;
 }
 
 // Answers how many of the fields, from the first on, hold numbers, looking at no more than `most`.

@@ -8,8 +8,9 @@ namespace brenix {
 
 inline constexpr size_t kCacheLine = 64;
 
-// Prefetching never faults, so the memory may already be freed.
+// Prefetching never faults, so the memory may already be freed. Null asks for nothing.
 inline void Prefetch(const void* start, size_t bytes = 1) {
+  if (!start) return;
   const auto* first = static_cast<const char*>(start);
   for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(first + offset);
 }

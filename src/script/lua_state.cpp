@@ -85,7 +85,8 @@ class LuaHeap {
     }
     const size_t bytes = sizeClass * kGrain;
     if (static_cast<size_t>(end_ - next_) < bytes) {
-      chunks_.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+      // Left unwritten, so that its pages are touched only as they are used.
+      chunks_.emplace_back(new std::byte[kChunkBytes]);
       next_ = chunks_.back().get();
       end_ = next_ + kChunkBytes;
     }

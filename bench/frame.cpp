@@ -15,12 +15,17 @@ namespace brenix {
 namespace {
 
 constexpr int kStillGraphics = 500;
-constexpr int kMovingImages = 2000;
+// The cost of a moved image must not grow with their number.
+constexpr int kFewMovingImages = 2'000;
+constexpr int kManyMovingImages = 10'000;
 constexpr int kFrames = 20;
 constexpr int kColumns = 40;
 constexpr Vec2 kImageSize{16, 16};
 
-Vec2 PlaceOf(int index) { return {index % kColumns * 15 - 300, index / kColumns * 22 - 550}; }
+constexpr int kRowsHigh = 1100;
+
+// Rows wrap round, so that every image is on the screen.
+Vec2 PlaceOf(int index) { return {index % kColumns * 15 - 300, index / kColumns * 22 % kRowsHigh - 550}; }
 
 // A headless window with one canvas.
 struct Stage {
@@ -83,10 +88,10 @@ constexpr const char* kMover = R"lua(
   end
 )lua";
 
-void MeasureMovingScreen() {
+void MeasureMovingScreen(int images) {
   Stage stage;
   Mesh mesh;
-  for (int i = 0; i < kMovingImages; ++i) {
+  for (int i = 0; i < images; ++i) {
     stage.Add<Image>().SetSprite(stage.sprite);
     const Vec2 corner = PlaceOf(i) - kImageSize / 2.0f;
     mesh.AddQuad(MakeQuad(Rect::Between(corner, corner + kImageSize), {0, 0, 1, 1}, {255, 255, 255, 255}));
@@ -111,12 +116,15 @@ void MeasureMovingScreen() {
       glFinish();
     }
   };
-  Bench::Compare("a frame in which a script moves 2,000 images / the same quads in bare OpenGL", 1.5, ours, bare);
+  Bench::Compare(fmt::format("a frame in which a script moves {},{:03} images / the same quads in bare OpenGL",
+                             images / 1000, images % 1000),
+                 1.5, ours, bare);
 }
 
 const Bench::Group kGroup("frame", [] {
   MeasureStillScreen();
-  MeasureMovingScreen();
+  MeasureMovingScreen(kFewMovingImages);
+  MeasureMovingScreen(kManyMovingImages);
 });
 
 }  // namespace

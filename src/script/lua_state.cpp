@@ -1,5 +1,10 @@
 #include "script/lua_state.h"
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "script/binding/class_registry.h"
@@ -36,9 +41,76 @@ LuaTable MakeTable(lua_State* mainThread, Maker push) {
 
 }  // namespace
 
+// Lua's small blocks come from pools of its own, so that what a script makes lies together in the order it was made,
+// rather than scattered among the engine's objects: a script that walks thousands of its tables each frame then reads
+// them from memory in a stream instead of one cache miss at a time. Freed blocks are reused, and the pools go with the
+// state.
+class LuaHeap {
+ public:
+  static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize) {
+    return static_cast<LuaHeap*>(heap)->Reallocate(block, block ? oldSize : 0, newSize);
+  }
+
+ private:
+  static constexpr size_t kGrain = 16;
+  static constexpr size_t kLargestPooled = 256;
+  static constexpr size_t kChunkBytes = 256 << 10;
+
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+
+  static size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain; }
+
+  void* Reallocate(void* block, size_t oldSize, size_t newSize) {
+    const bool wasPooled = block && oldSize <= kLargestPooled, pooled = newSize > 0 && newSize <= kLargestPooled;
+    if (!wasPooled && !pooled) {
+      if (newSize == 0) return std::free(block), nullptr;
+      return std::realloc(block, newSize);
+    }
+    if (wasPooled && pooled && ClassOf(oldSize) == ClassOf(newSize)) return block;
+    void* made = newSize == 0 ? nullptr : pooled ? Take(ClassOf(newSize)) : std::malloc(newSize);
+    if (newSize > 0 && !made) return nullptr;
+    if (block) {
+      if (made) std::memcpy(made, block, std::min(oldSize, newSize));
+      wasPooled ? Give(block, ClassOf(oldSize)) : std::free(block);
+    }
+    return made;
+  }
+
+  void* Take(size_t sizeClass) {
+    if (FreeBlock* free = freeLists_[sizeClass]) {
+      freeLists_[sizeClass] = free->next;
+      return free;
+    }
+    const size_t bytes = sizeClass * kGrain;
+    if (static_cast<size_t>(end_ - next_) < bytes) {
+      // Left unwritten, so that its pages are touched only as they are used.
+      chunks_.emplace_back(new std::byte[kChunkBytes]);
+      next_ = chunks_.back().get();
+      end_ = next_ + kChunkBytes;
+    }
+    return std::exchange(next_, next_ + bytes);
+  }
+
+  void Give(void* block, size_t sizeClass) { freeLists_[sizeClass] = new (block) FreeBlock{freeLists_[sizeClass]}; }
+
+  std::array<FreeBlock*, kLargestPooled / kGrain + 1> freeLists_{};
+  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  std::byte* next_ = nullptr;
+  std::byte* end_ = nullptr;
+};
+
 LuaState::LuaState()
-    : mainThread_(std::make_shared<lua_State*>(luaL_newstate())), classes_(std::make_unique<ClassRegistry>()) {
+    : heap_(std::make_unique<LuaHeap>()),
+      mainThread_(std::make_shared<lua_State*>(lua_newstate(LuaHeap::Allocate, heap_.get()))),
+      classes_(std::make_unique<ClassRegistry>()) {
   *static_cast<LuaState**>(lua_getextraspace(Raw())) = this;
+  lua_atpanic(Raw(), [](lua_State* lua) {
+    Log::Write(Log::Level::Error, fmt::format("unprotected error in Lua: {}", lua_tostring(lua, -1)));
+    return 0;
+  });
+  lua_setwarnf(Raw(), Warn, this);
   Protected(Raw(), [](lua_State* lua) {
     luaL_openlibs(lua);
     lua_register(lua, "print", Print);
@@ -52,6 +124,20 @@ LuaState::LuaState()
     lua_pushcfunction(lua, [](lua_State* state) { return CallForScript(state, "require", SearchWithLoader, nullptr); });
     lua_rawseti(lua, 2, 2);
   });
+}
+
+// Off until a script turns them on with warn("@on"); a message may come in pieces.
+void LuaState::Warn(void* state, const char* piece, int continues) {
+  auto& self = *static_cast<LuaState*>(state);
+  if (!continues && self.warning_.empty() && piece[0] == '@') {
+    const std::string_view control(piece + 1);
+    if (control == "on" || control == "off") self.warningsOn_ = control == "on";
+    return;
+  }
+  self.warning_ += piece;
+  if (continues) return;
+  if (self.warningsOn_) Log::Write(Log::Level::Warning, "Lua warning: " + self.warning_);
+  self.warning_.clear();
 }
 
 LuaState::~LuaState() { lua_close(std::exchange(*mainThread_, nullptr)); }

@@ -10,6 +10,7 @@
 namespace brenix {
 
 class ClassRegistry;
+class LuaHeap;
 
 class LuaState {
  public:
@@ -52,11 +53,16 @@ class LuaState {
   friend class LuaReference;
 
   static int SearchWithLoader(lua_State* lua, const void*);
+  static void Warn(void* state, const char* piece, int continues);
 
+  // Freed after the state is closed.
+  std::unique_ptr<LuaHeap> heap_;
   std::shared_ptr<lua_State*> mainThread_;
   std::unique_ptr<ClassRegistry> classes_;
   Loader loader_;
   int referenceCount_ = 0;
+  bool warningsOn_ = false;
+  std::string warning_;
 };
 
 }  // namespace brenix

@@ -196,5 +196,39 @@ TEST_F(Binder, ValueTypesCopyOnConversion) {
     assert(copy.x == 1 and Lib.QuaternionForLua(1, 2, 3, 4):ToQuaternion().w == 4))");
 }
 
+TEST_F(Binder, TheInterpreterKeepsWhatItHoldsIntactAsBlocksGrowShrinkAndAreFreed) {
+  // Strings and tables of every size, across the sizes that the interpreter's pools hold and those they leave to the
+  // system, grown, emptied, collected and made again.
+  Run(R"(
+    local function text(n) return string.rep(string.char(65 + n % 26), n) end
+    for round = 1, 3 do
+      local strings, tables = {}, {}
+      for n = 1, 700 do strings[n] = text(n) end
+      for n = 1, 200 do
+        local t = {}
+        for k = 1, n do t["k" .. k] = k * round end
+        tables[n] = t
+      end
+      for n = 1, 200, 2 do
+        for k = 1, n do tables[n]["k" .. k] = nil end
+        tables[n].only = n
+      end
+      collectgarbage()
+      for n = 1, 700 do assert(strings[n] == text(n)) end
+      for n = 1, 200 do
+        if n % 2 == 1 then
+          assert(tables[n].only == n and next(tables[n], "only") == nil)
+        else
+          for k = 1, n do assert(tables[n]["k" .. k] == k * round) end
+        end
+      end
+    end)");
+}
+
+TEST_F(Binder, ScriptWarningsAreOffUntilAScriptTurnsThemOn) {
+  Run(R"(warn("unheard") warn("@on") warn("in ", "two") warn("@off") warn("unheard"))");
+  EXPECT_EQ(TakeWarnings(), "Lua warning: in two");
+}
+
 }  // namespace
 }  // namespace brenix

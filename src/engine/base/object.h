@@ -104,6 +104,8 @@ class Handle {
   // Stays the same after the object is destroyed, so a handle can key a map.
   const void* Identity() const { return anchor_.Identity(); }
   const Anchor& GetAnchor() const { return anchor_; }
+  // Where the object lies or lay, good only for asking for its memory ahead of use.
+  const void* Address() const { return object_; }
 
   bool operator==(const Handle& other) const { return Identity() == other.Identity(); }
   bool operator==(const T* object) const { return Get() == object; }

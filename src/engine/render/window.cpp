@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/error.h"
 #include "engine/render/drawing.h"
@@ -15,6 +16,16 @@ namespace {
 // Leaves room for a title bar and a task bar.
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMinSide = 160;
+// The software rasteriser takes scratch memory of some megabytes for each draw call and frees it again. Were that
+// handed back to the system each time, every frame would fault it in anew, page by page. Device::ReleaseFreedMemory
+// still hands it back on demand.
+constexpr int kHeapKeptWhenFreed = 64 << 20;
+constexpr int kBlockTakenFromHeap = 16 << 20;
+
+void KeepScratchMemory() {
+  mallopt(M_MMAP_THRESHOLD, kBlockTakenFromHeap);
+  mallopt(M_TRIM_THRESHOLD, kHeapKeptWhenFreed);
+}
 
 class VideoSystem {
  public:
@@ -68,6 +79,7 @@ void Window::Open(const std::string& title) {
   if (IsOpen()) return;
   const ApplicationSettings& settings = Application::Current().Settings();
   auto surface = std::make_unique<Surface>(settings.headless);
+  KeepScratchMemory();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -143,7 +143,8 @@ void Transform::Fields(FieldList& fields) {
 
 void Transform::OnFieldsLoaded() { MarkMoved(); }
 
-LayoutRect& Transform::Layout() const { return *Owner().transform_; }
+// Every transform is made as a layout rectangle, and this spares the trip through the owner.
+LayoutRect& Transform::Layout() const { return static_cast<LayoutRect&>(const_cast<Transform&>(*this)); }
 
 std::vector<Transform*>& Transform::Siblings() const {
   return parent_ ? parent_->children_ : Owner().GetScene().roots_;

@@ -4,8 +4,20 @@
 #include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 
 namespace brenix {
+namespace {
+
+// A step reads each tween and then its target, which lie apart. Asking for them this many tweens ahead lets a crowd
+// too large for the processor's cache cost no more per tween than a small one.
+constexpr size_t kTweensAhead = 16;
+constexpr size_t kTargetsAhead = 8;
+// Enough for a tween of a value with its own fields, and for a transform with its rectangle.
+constexpr size_t kTweenBytesAhead = 5 * kCacheLine;
+constexpr size_t kTargetBytesAhead = 5 * kCacheLine;
+
+}  // namespace
 
 // Tweens that callbacks add on the way are not visited. None is removed before the step's end.
 template <class Visit>
@@ -27,10 +39,17 @@ void TweenPlayer::Add(TweenPtr tween) { tweens_.push_back(std::move(tween)); }
 void TweenPlayer::Step(double seconds) {
   // A second walk over many tweens is costly. One that is killed after its turn is dropped by the next step.
   bool anyDead = false;
-  ForEach([&](Tween& tween) {
+  for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    if (i + kTweensAhead < count) Prefetch(tweens_[i + kTweensAhead].get(), kTweenBytesAhead);
+    if (i + kTargetsAhead < count) {
+      const Handle<const EngineObject>& target = tweens_[i + kTargetsAhead]->target_;
+      Prefetch(target.GetAnchor().Identity());
+      Prefetch(target.Address(), kTargetBytesAhead);
+    }
+    Tween& tween = *tweens_[i];
     if (tween.IsControllable()) tween.Step(seconds);
     anyDead |= !tween.alive_;
-  });
+  }
   if (anyDead) DropDead();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_content.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,11 @@ T* EnabledOn(const Transform& node) {
   T* behaviour = node.Owner().GetComponent<T>();
   return behaviour && behaviour->IsActiveAndEnabled() ? behaviour : nullptr;
 }
+
+// How many items ahead the drawing asks for the memory it is about to read. A screen of thousands of graphics does not
+// fit in the processor's cache, and each of them lies in blocks of its own.
+constexpr size_t kObjectsAhead = 16;
+constexpr size_t kMeshesAhead = 8;
 
 Rect Overlap(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.Min(), b.Min());
@@ -79,7 +85,17 @@ void CanvasContent::ResolveScopes() {
 
 void CanvasContent::Draw(Painter& painter) {
   ResolveScopes();
-  for (const auto& [renderer, transform, scopeIndex] : items_) {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i + kObjectsAhead < items_.size()) {
+      PrefetchObject(items_[i + kObjectsAhead].renderer);
+      PrefetchObject(items_[i + kObjectsAhead].transform);
+    }
+    if (i + kMeshesAhead < items_.size()) {
+      const Mesh& mesh = items_[i + kMeshesAhead].renderer->GetMesh();
+      Prefetch(mesh.vertices.data(), sizeof(Quad));
+      Prefetch(mesh.indices.data());
+    }
+    const auto& [renderer, transform, scopeIndex] = items_[i];
     const Scope& scope = scopes_[scopeIndex];
     const Color tint = renderer->Tint().WithAlpha(renderer->Alpha() * scope.alpha);
     if (tint.a <= 0 || renderer->IsCulled()) continue;

@@ -29,15 +29,16 @@ template <> constexpr Shape kShape<Color32> = {"a colour", {"r", "g", "b", "a"},
 // clang-format on
 
 bool HasFields(lua_State* lua, int index) {
+  if (lua_istable(lua, index)) return true;
   const ObjectRef* object = ToObjectRef(lua, index);
-  return object ? object->Get() != nullptr : lua_istable(lua, index);
+  return object && object->Get() != nullptr;
 }
 
-// Answers how many of the fields, from the first on, hold numbers.
-int ReadFields(lua_State* lua, int index, const Shape& shape, Vec4& numbers) {
+// Answers how many of the fields, from the first on, hold numbers, looking at no more than `most`.
+int ReadFields(lua_State* lua, int index, const Shape& shape, Vec4& numbers, int most = Vec4::length()) {
   if (!HasFields(lua, index)) return 0;
   int found = 0;
-  for (; found < Vec4::length() && shape.fields[found]; ++found) {
+  for (; found < most && shape.fields[found]; ++found) {
     const bool isNumber = lua_getfield(lua, index, shape.fields[found]) == LUA_TNUMBER;
     if (isNumber) numbers[found] = static_cast<float>(lua_tonumber(lua, -1));
     lua_pop(lua, 1);
@@ -162,7 +163,9 @@ T LuaValueType<T>::Get(lua_State* lua, int index) {
     return pair;
   } else {
     Vec4 n(kShape<T>.fallback);
-    if (ReadFields(lua, index, kShape<T>, n) < kShape<T>.required) FailExpecting(kShape<T>.description, lua, index);
+    // A field beyond the type's own only matters for choosing an overload.
+    if (ReadFields(lua, index, kShape<T>, n, kShape<T>.count) < kShape<T>.required)
+      FailExpecting(kShape<T>.description, lua, index);
     if constexpr (std::same_as<T, Quat>) {
       return {n.w, n.x, n.y, n.z};
     } else if constexpr (std::same_as<T, Color32>) {

@@ -157,9 +157,8 @@ TEST_F(Battle, AHitFlashesAndShakesAndABadgeFindsItsBone) {
   EXPECT_THAT(At("badge").Position(), IsAt(120, 40));
 }
 
-TEST(BattleRecord, HasTheBytesThatProtocGivesIt) {
-  EXPECT_EQ(SerializeMessage(BattleInfo()), std::string("\x18\0\x30\0\x38\0\x40\0\x50\0", 10));
-
+// A battle with a value in each kind of field, nested as deep as the record goes.
+BattleInfo SomeBattle() {
   BattleInfo battle;
   battle.set_result(1);
   battle.set_battleendinfo("loot");
@@ -169,6 +168,14 @@ TEST(BattleRecord, HasTheBytesThatProtocGivesIt) {
   status.add_targetpos(-2);
   status.add_hurtinfolist()->set_hurtnum(70);
   status.add_stateinfolist()->set_statustype(2);
+  return battle;
+}
+
+TEST(BattleRecord, HasTheBytesThatProtocGivesIt) {
+  EXPECT_EQ(SerializeMessage(BattleInfo()), std::string("\x18\0\x30\0\x38\0\x40\0\x50\0", 10));
+
+  BattleInfo battle = SomeBattle();
+  BattleInfo::SoldierStatus& status = *battle.mutable_rounds(0)->mutable_actioninfos(0)->mutable_attackactioneffects(0);
   Clone(status).clear_targetpos();
 
   // By number, since the tags are what the server relies on.
@@ -292,16 +299,7 @@ TEST_F(BattleRecords, TurnIntoTheBytesThatTheServerSendsAndBack) {
     round.actionInfos = {action}
     made.rounds = {round})");
 
-  BattleInfo battle;
-  battle.set_result(1);
-  battle.set_battleendinfo("loot");
-  battle.add_blackherolist()->set_maxhp(int64_t{1} << 40);
-  BattleInfo::SoldierStatus& status = *battle.add_rounds()->add_actioninfos()->add_attackactioneffects();
-  status.add_targetpos(1);
-  status.add_targetpos(-2);
-  status.add_hurtinfolist()->set_hurtnum(70);
-  status.add_stateinfolist()->set_statustype(2);
-  EXPECT_EQ(Eval("made:ToBytes()").AsText(), SerializeMessage(battle));
+  EXPECT_EQ(Eval("made:ToBytes()").AsText(), SerializeMessage(SomeBattle()));
 }
 
 TEST_F(BattleRecords, AWrongValueIsAnErrorThatNamesTheClassAndTheMember) {

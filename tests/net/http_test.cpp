@@ -400,6 +400,22 @@ TEST_F(Channel, WarnsAndGoesIdleWhenTheHookFails) {
   EXPECT_THAT(TakeLog(), HasSubstr("no transport | "));
 }
 
+TEST_F(Channel, FailsARequestWhoseHeadersHttpCannotCarryAsATransferAndSaysWhy) {
+  LoopbackPeer peer;
+  peer.Listen();
+  Run(fmt::format(R"(
+    Lib.SysDelegate.showWarning = nil
+    http.serverURL = "{}"
+    ask("HttpRequest", "echo\1", true, false)
+  )",
+                  peer.Url()));
+  EXPECT_EQ(Settle(), "show, hide");
+  EXPECT_FALSE(peer.Accept());
+  const std::string log = TakeLog() + TakeWarnings();
+  EXPECT_THAT(log, HasSubstr(R"(The header "URL" has a value that HTTP cannot carry)"));
+  EXPECT_THAT(log, HasSubstr("<800>"));
+}
+
 TEST_F(Channel, TellsANativeCallerOfAFailureOnceTheWarningIsGone) {
   const auto ask = [this](const ServerReply& reply) {
     server.Game().Script("online", reply);

@@ -1,5 +1,7 @@
 #include "engine/web/web_request.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include "engine/base/application.h"
@@ -20,15 +22,30 @@ constexpr long kReceiveBufferSize = 256 << 10;
 // A transfer on which nothing moves for this long fails, so that its owner can try again.
 constexpr long kStallSeconds = 120;
 
-bool HoldsLineBreak(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+constexpr unsigned char kDelete = 0x7f;
+
+// The characters of a token, the only ones that a header's name may hold: a server reads any other as the end of the
+// name or as a fault, and may refuse the whole request.
+bool IsTokenCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+bool IsToken(std::string_view name) { return !name.empty() && std::ranges::all_of(name, IsTokenCharacter); }
+
+// A tab is the one control character that a value may hold. Others end the line or are refused.
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < ' ' && c != '\t') || byte == kDelete;
 }
 
 std::optional<std::string> FaultOf(const std::string& url, const WebRequest::Headers& headers) {
   if (!IsWebAddress(url)) return "The address is not an http or https one";
   for (const auto& [name, value] : headers) {
-    if (HoldsLineBreak(name) || HoldsLineBreak(value)) return "A header holds a line break";
-    if (name.empty() || name.find_first_of(":; ") != std::string::npos) return "A header has an unusable name";
+    if (!IsToken(name)) return fmt::format("The header {:?} has a name that HTTP cannot carry", name);
+    if (std::ranges::any_of(value, IsControl)) {
+      return fmt::format("The header {:?} has a value that HTTP cannot carry", name);
+    }
   }
   return std::nullopt;
 }

@@ -17,8 +17,9 @@ class WebRequest : public Object {
   // Sent in their order.
   using Headers = std::vector<std::pair<std::string, std::string>>;
 
-  // None of the three throws. An address that does not begin with "http://" or "https://", or a header that holds a
-  // line break, gives a request that has already failed.
+  // None of the three throws. An address that does not begin with "http://" or "https://", or a header that HTTP
+  // cannot carry (a name that is not a token, a value with a control character other than a tab), gives a request
+  // that has already failed, and whose error names the header.
   static std::shared_ptr<WebRequest> Get(const std::string& url, const Headers& headers = {});
   static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body, const Headers& headers = {});
   // Reads a file of the package, by its path inside it, and answers as a download would.

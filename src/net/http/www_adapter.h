@@ -5,6 +5,7 @@
 
 #include "core/callbacks.h"
 #include "core/messages/abstract_www_adapter.h"
+#include "engine/base/log.h"
 #include "engine/web/web_request.h"
 
 namespace brenix {
@@ -13,11 +14,9 @@ class WWWAdapter : public AbstractWWWAdapter {
  public:
   static std::shared_ptr<AbstractWWWAdapter> WWWPost(const std::string& url, const std::string& bytes,
                                                      const HttpHeaders& headers) {
-    return std::make_shared<WWWAdapter>(WebRequest::Post(url, bytes, headers));
+    return Over(WebRequest::Post(url, bytes, headers));
   }
-  static std::shared_ptr<AbstractWWWAdapter> WWWGet(const std::string& url) {
-    return std::make_shared<WWWAdapter>(WebRequest::Get(url));
-  }
+  static std::shared_ptr<AbstractWWWAdapter> WWWGet(const std::string& url) { return Over(WebRequest::Get(url)); }
 
   explicit WWWAdapter(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
 
@@ -31,6 +30,14 @@ class WWWAdapter : public AbstractWWWAdapter {
   }
 
  private:
+  // The channel hears only the one code, so the log keeps the reason why a request was refused before it was sent.
+  static std::shared_ptr<AbstractWWWAdapter> Over(std::shared_ptr<WebRequest> request) {
+    if (request->IsDone() && request->GetError()) {
+      Log::Warning("Nothing was sent to {}: {}", request->Url(), *request->GetError());
+    }
+    return std::make_shared<WWWAdapter>(std::move(request));
+  }
+
   std::shared_ptr<WebRequest> request_;
 };
 

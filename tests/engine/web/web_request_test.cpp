@@ -58,6 +58,29 @@ TEST_F(WebRequests, FailAtOnceOnOtherSchemesAndOnSmuggledHeaders) {
   EXPECT_EQ(WebRequest::GetPackageFile("list.txt")->Bytes(), "text");
 }
 
+// A server refuses the whole request for one such header, or reads it otherwise than it was meant, so none goes out.
+TEST_F(WebRequests, RefuseAtOnceAHeaderThatHttpCannotCarryAndNameIt) {
+  // A header, and how the error names it and its fault.
+  const std::tuple<std::string, std::string, std::string> refused[] = {
+      {"X(P)", "1", R"-("X(P)" has a name)-"},   {"X@Y", "1", R"-("X@Y" has a name)-"},
+      {"X/Y", "1", R"-("X/Y" has a name)-"},     {"{X}", "1", R"-("{X}" has a name)-"},
+      {"X Y", "1", R"-("X Y" has a name)-"},     {"X\tY", "1", R"-("X\tY" has a name)-"},
+      {"é", "1", R"-("é" has a name)-"},         {"X\1", "1", R"-("X\x01" has a name)-"},
+      {"X\177", "1", R"-("X\x7f" has a name)-"}, {"", "1", R"-("" has a name)-"},
+      {"Foo", "a\1b", R"-("Foo" has a value)-"}, {"Foo", "a\177", R"-("Foo" has a value)-"},
+      {"Foo", "a\rb", R"-("Foo" has a value)-"}, {"URL", "echo\1", R"-("URL" has a value)-"},
+  };
+  for (const auto& [name, value, said] : refused) {
+    const auto request = WebRequest::Post(peer.Url(), "body", {{"Accept", "a/b"}, {name, value}});
+    ASSERT_TRUE(request->IsDone()) << said;
+    EXPECT_EQ(request->GetError(), "The header " + said + " that HTTP cannot carry");
+  }
+  EXPECT_FALSE(peer.Accept());
+
+  const auto request = WebRequest::Get(peer.Url(), {{"X-Token", "a\tb é"}, {"!#$%&'*+-.^_`|~09Az", "1"}});
+  EXPECT_THAT(AwaitRequest(), HasSubstr("\r\nX-Token: a\tb é\r\n!#$%&'*+-.^_`|~09Az: 1\r\n"));
+}
+
 TEST_F(WebRequests, FollowNoRedirectToAFile) {
   const auto request = WebRequest::Get(peer.Url());
   AwaitRequest();

@@ -36,12 +36,23 @@ lua_Integer PlaceOf(lua_State* lua, int key) {
   return place;
 }
 
+// The keys that a script has set with `rawset` pass by the bookkeeping, and come after all others, as `next` gives
+// them.
+int NextUnordered(lua_State* lua, int key) {
+  lua_pushvalue(lua, key);
+  while (lua_next(lua, 1) != 0) {
+    if (PlaceOf(lua, lua_gettop(lua) - 1) == 0) return 2;
+    lua_pop(lua, 1);
+  }
+  return 0;
+}
+
 // Like `next`, but by order of arrival. Keys that have been removed are passed over.
 int NextInOrder(lua_State* lua) {
   lua_settop(lua, 2);
   const bool first = lua_isnil(lua, 2);
   lua_Integer place = first ? 0 : PlaceOf(lua, 2);
-  if (!first && place == 0) return 0;
+  if (!first && place == 0) return NextUnordered(lua, 2);
   while (lua_rawgeti(lua, Arrivals(), ++place) != LUA_TNIL) {
     const int key = lua_gettop(lua);
     if (PlaceOf(lua, key) == place) {
@@ -51,7 +62,8 @@ int NextInOrder(lua_State* lua) {
     }
     lua_pop(lua, 1);
   }
-  return 0;
+  lua_pushnil(lua);
+  return NextUnordered(lua, lua_gettop(lua));
 }
 
 int PairsInOrder(lua_State* lua) {

@@ -238,6 +238,12 @@ TEST_F(Channel, AScriptsHookSendsTheHeadersInTheOrderThatItsTableWalks) {
             end })
           headers.Extra = "not walked")",
        "URL Content-Type Session Accept", "\r\nAccept: application/x-protobuf\r\n"},
+      // Set past the table's own bookkeeping, which still must not lose it.
+      {R"(rawset(headers, "Raw", "r"); headers.Late = "l"
+          local last
+          for name in pairs(headers) do last = name end
+          assert(last == "Raw"))",
+       std::string(kInOrder) + " Late Raw", "\r\nRaw: r\r\n"},
   };
   Run("http.version = '1.2'");
   for (const auto& [change, sent, header] : hooks) {

@@ -129,6 +129,17 @@ TEST_F(AssetCache, ClonesAreReusedAndPooledOnce) {
   EXPECT_EQ(Pooled(), 0);
 }
 
+TEST_F(AssetCache, AClonesTransformIsRecycledAsTheCloneWouldBe) {
+  Cache({"Box"}, "group");
+  Run(R"(
+    box = cache:CreateObject("Box", true)
+    cache:Recycle(box.transform)
+    assert(not box.activeSelf and box.transform.parent.name == "WarmUpRoot")
+  )");
+  RunFrame();
+  Run("assert(cache:CreateObject('Box', true) == box and box.activeSelf)");
+}
+
 TEST_F(AssetCache, ThePoolRootAndWhatHoldsItAreRefusedAndThePoolStaysVisible) {
   Cache({"Box"}, "group");
   Run(R"(
@@ -137,11 +148,12 @@ TEST_F(AssetCache, ThePoolRootAndWhatHoldsItAreRefusedAndThePoolStaysVisible) {
     holder = Engine.SceneObject("holder")
     image = holder:AddComponent("Image")
   )");
-  // The root itself, then an object that the root has been moved under.
-  for (const auto& [setUp, name] :
-       {std::pair{"", "WarmUpRoot"}, std::pair{"root.transform:SetParent(holder.transform)", "holder"}}) {
+  // The root itself, its transform, then an object that the root has been moved under.
+  for (const auto& [setUp, recycled, name] :
+       {std::tuple{"", "root", "WarmUpRoot"}, std::tuple{"", "root.transform", "WarmUpRoot"},
+        std::tuple{"root.transform:SetParent(holder.transform)", "holder", "holder"}}) {
     Run(setUp);
-    const std::string error = ErrorOf(fmt::format("cache:Recycle(Engine.SceneObject.Find('{}'), image)", name));
+    const std::string error = ErrorOf(fmt::format("cache:Recycle({}, image)", recycled));
     EXPECT_TRUE(Contains(error, fmt::format("ObjectCache.Recycle: \"{}\" is the pool root or holds it", name)));
     Run(R"(
       assert(root.activeInHierarchy and holder.activeSelf and Engine.Object.IsAlive(image))

@@ -46,7 +46,8 @@ class ObjectCache : public SingletonBehaviour<ObjectCache> {
 
   // A clone of a cached template, named as the template and taken from its pool when possible. Null when there is none.
   SceneObject* CreateObject(const std::string& name, bool createActive, Transform* parent = nullptr);
-  // Pools an object that has a cached asset's name, and destroys any other. `comp` is destroyed first.
+  // Pools an object that has a cached asset's name, and destroys any other. A transform is taken as its object. `comp`
+  // is destroyed first.
   void Recycle(EngineObject* go, Component* comp = nullptr);
   // Whether it waits in a pool, and so is no one's to use.
   bool IsPooled(const SceneObject& object) const;

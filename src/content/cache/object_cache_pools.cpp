@@ -37,6 +37,8 @@ SceneObject* ObjectCache::CloneTemplate(const std::string& name, bool active, Tr
 
 void ObjectCache::Recycle(EngineObject* go, Component* comp) {
   if (!go || !go->IsAlive()) return;
+  // A transform cannot be destroyed apart from its object, so it stands for the object.
+  if (auto* transform = dynamic_cast<Transform*>(go)) go = &transform->Owner();
   const Handle object(dynamic_cast<SceneObject*>(go));
   if (!object) return Utils::Free(go);
   // The root cannot go under itself, and an inactive root would hide every clone that it hands out.

@@ -16,16 +16,14 @@ namespace {
 // Leaves room for a title bar and a task bar.
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMinSide = 160;
-// The software rasteriser takes scratch memory of some megabytes for each draw call and frees it again. Were that
-// handed back to the system each time, every frame would fault it in anew, page by page. Device::ReleaseFreedMemory
-// still hands it back on demand.
-constexpr int kHeapKeptWhenFreed = 64 << 20;
-constexpr int kBlockTakenFromHeap = 16 << 20;
+// The software rasteriser takes scratch memory for each draw call, in blocks small enough to come from the heap, and
+// frees it again. Were the top of the heap handed back to the system each time, every frame would fault it in anew,
+// page by page, so that much is kept; Device::ReleaseFreedMemory still hands it back on demand. Setting this also
+// keeps the C library from raising, as it otherwise does, the size from which a block is mapped on its own: a large
+// block, such as a decoded picture, then goes back to the system as soon as it is freed, from whichever thread's heap.
+constexpr int kHeapTopKept = 64 << 20;
 
-void KeepScratchMemory() {
-  mallopt(M_MMAP_THRESHOLD, kBlockTakenFromHeap);
-  mallopt(M_TRIM_THRESHOLD, kHeapKeptWhenFreed);
-}
+void KeepScratchMemory() { mallopt(M_TRIM_THRESHOLD, kHeapTopKept); }
 
 class VideoSystem {
  public:

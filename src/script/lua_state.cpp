@@ -1,15 +1,9 @@
 #include "script/lua_state.h"
 
-#include <array>
-#include <cstdlib>
-#include <cstring>
-#include <new>
-
-#include <sanitizer/asan_interface.h>
-
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "script/binding/class_registry.h"
+#include "script/lua_heap.h"
 
 namespace brenix {
 namespace {
@@ -42,84 +36,6 @@ LuaTable MakeTable(lua_State* mainThread, Maker push) {
 }
 
 }  // namespace
-
-// Lua's small blocks come from pools of its own, so that what a script makes lies together in the order it was made,
-// rather than scattered among the engine's objects: a script that walks thousands of its tables each frame then reads
-// them from memory in a stream instead of one cache miss at a time. Freed blocks are reused, and the pools go with the
-// state. Under AddressSanitizer a block is poisoned while it is not handed out, so that a use after free is caught here
-// as it is in the system's heap.
-class LuaHeap {
- public:
-  LuaHeap() = default;
-  LuaHeap(const LuaHeap&) = delete;
-  LuaHeap& operator=(const LuaHeap&) = delete;
-  ~LuaHeap() {
-    for (const auto& chunk : chunks_) ASAN_UNPOISON_MEMORY_REGION(chunk.get(), kChunkBytes);
-  }
-
-  static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize) {
-    return static_cast<LuaHeap*>(heap)->Reallocate(block, block ? oldSize : 0, newSize);
-  }
-
- private:
-  static constexpr size_t kGrain = 16;
-  static constexpr size_t kLargestPooled = 256;
-  static constexpr size_t kChunkBytes = 256 << 10;
-
-  struct FreeBlock {
-    FreeBlock* next;
-  };
-
-  static size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain; }
-
-  void* Reallocate(void* block, size_t oldSize, size_t newSize) {
-    const bool wasPooled = block && oldSize <= kLargestPooled, pooled = newSize > 0 && newSize <= kLargestPooled;
-    if (!wasPooled && !pooled) {
-      if (newSize == 0) return std::free(block), nullptr;
-      return std::realloc(block, newSize);
-    }
-    if (wasPooled && pooled && ClassOf(oldSize) == ClassOf(newSize)) return block;
-    void* made = newSize == 0 ? nullptr : pooled ? Take(ClassOf(newSize)) : std::malloc(newSize);
-    if (newSize > 0 && !made) return nullptr;
-    if (block) {
-      if (made) std::memcpy(made, block, std::min(oldSize, newSize));
-      wasPooled ? Give(block, ClassOf(oldSize)) : std::free(block);
-    }
-    return made;
-  }
-
-  // Null when the system has no memory left, which the interpreter turns into its own error.
-  void* Take(size_t sizeClass) {
-    const size_t bytes = sizeClass * kGrain;
-    if (FreeBlock* free = freeLists_[sizeClass]) {
-      ASAN_UNPOISON_MEMORY_REGION(free, bytes);
-      freeLists_[sizeClass] = free->next;
-      return free;
-    }
-    if (static_cast<size_t>(end_ - next_) < bytes) {
-      // Left unwritten, so that its pages are touched only as they are used.
-      std::unique_ptr<std::byte[]> chunk(new (std::nothrow) std::byte[kChunkBytes]);
-      if (!chunk) return nullptr;
-      ASAN_POISON_MEMORY_REGION(chunk.get(), kChunkBytes);
-      next_ = chunk.get();
-      end_ = next_ + kChunkBytes;
-      chunks_.push_back(std::move(chunk));
-    }
-    void* block = std::exchange(next_, next_ + bytes);
-    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
-    return block;
-  }
-
-  void Give(void* block, size_t sizeClass) {
-    freeLists_[sizeClass] = new (block) FreeBlock{freeLists_[sizeClass]};
-    ASAN_POISON_MEMORY_REGION(block, sizeClass * kGrain);
-  }
-
-  std::array<FreeBlock*, kLargestPooled / kGrain + 1> freeLists_{};
-  std::vector<std::unique_ptr<std::byte[]>> chunks_;
-  std::byte* next_ = nullptr;
-  std::byte* end_ = nullptr;
-};
 
 LuaState::LuaState()
     : heap_(std::make_unique<LuaHeap>()),

@@ -18,7 +18,7 @@ constexpr int kGroups = 12;
 constexpr int kPicturesInAGroup = 3;
 constexpr int kRounds = 40;
 constexpr int kSmallestSide = 1000;
-constexpr int kSideStep = 23;
+constexpr int kSideStep = 22;
 
 // The play's "before" figure, and its "after" figures in order.
 struct Figures {

@@ -138,6 +138,8 @@ constexpr const char* kScript = R"lua(
 void RunScript() {
   Application application({.manualClock = true});
   InstallBindings();
+  // The game's memory settings come with its window.
+  Shared<Window>().Open();
   Print("before");
   LuaState::Current().Run(kScript, "memory");
   Print("after");

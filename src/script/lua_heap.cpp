@@ -103,7 +103,7 @@ void Expose(void* block, size_t blockBytes, size_t size) {
 }  // namespace
 
 LuaHeap::~LuaHeap() {
-  // The interpreter gave every block back when it closed; were any left, their chunks go all the same.
+  // The interpreter gave every block back when it closed, so what is left is the spare chunks.
   const auto releaseAll = [this](Chunk*& head) {
     while (Chunk* const chunk = head) {
       chunk->UnlinkFrom(head);

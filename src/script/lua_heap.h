@@ -6,8 +6,9 @@
 // for any size while only a few are, and otherwise goes back to the system at once, so that memory that a script lets
 // go is the game's again. Larger blocks come from the C library.
 //
-// Under AddressSanitizer a block is poisoned while it is free, and from the end of what was asked for to a margin
-// past it, so that a use after free or a write past the end is reported as it is in the system's heap.
+// Under AddressSanitizer a block is poisoned from the end of what was asked for to a margin past it, so that a write
+// past the end is reported as it is in the system's heap, and while it is free, so that a use after it was freed is
+// reported until the block is handed out again.
 //
 // Nothing here throws: a request that the system cannot meet answers null, which the interpreter raises as its own
 // "not enough memory", and the heap is then as it was.

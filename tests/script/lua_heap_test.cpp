@@ -67,6 +67,13 @@ TEST(LuaHeap, EveryRequestThatTheSystemRefusesReachesTheScriptAsLuasOwnErrorAndT
     EXPECT_EQ(what, "not enough memory");
     lua_gc(interpreter.lua, LUA_GCCOLLECT);
     EXPECT_EQ(interpreter.Run(kWork), done);
+
+    // A lone refusal, which the interpreter may meet by collecting and asking again.
+    Interpreter once;
+    int asked = 0;
+    const auto [onceOk, onceWhat] = once.Run(kWork, [&] { return ++asked == refusedFrom; });
+    EXPECT_EQ(onceWhat, onceOk ? done.second : "not enough memory");
+    EXPECT_EQ(once.Run(kWork), done);
   }
 }
 
@@ -92,7 +99,6 @@ TEST(LuaHeap, WhatTheInterpreterHeldIsFreeWhenItClosesAndOnlyAMegabyteIsKept) {
   lua_State* lua = lua_newstate(LuaHeap::Allocate, heap.get());
   luaL_openlibs(lua);
   ASSERT_EQ(luaL_dostring(lua, "kept = {} for i = 1, 50000 do kept[i] = {i} end"), LUA_OK);
-  EXPECT_GT(heap->ChunkCount(), 0);
   EXPECT_GT(heap->ChunkCount(), 16);
   lua_close(lua);
   EXPECT_LE(heap->ChunkCount(), 16);

@@ -16,11 +16,12 @@ namespace {
 // Leaves room for a title bar and a task bar.
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMinSide = 160;
-// The software rasteriser takes scratch memory for each draw call, in blocks small enough to come from the heap, and
-// frees it again. Were the top of the heap handed back to the system each time, every frame would fault it in anew,
-// page by page, so that much is kept; Device::ReleaseFreedMemory still hands it back on demand. Setting this also
-// keeps the C library from raising, as it otherwise does, the size from which a block is mapped on its own: a large
-// block, such as a decoded picture, then goes back to the system as soon as it is freed, from whichever thread's heap.
+// The software rasteriser takes some megabytes of scratch memory for each draw call, in blocks of less than 128 KiB,
+// and frees it again. Were the top of the heap handed back to the system each time, every frame would fault it in
+// anew, page by page, so up to this much is kept there; Device::ReleaseFreedMemory still hands it back on demand.
+// Setting this also keeps the C library from raising, as it otherwise does, the size from which it maps a block on its
+// own: a larger block, such as a decoded picture, then goes back to the system as soon as it is freed, from whichever
+// thread's heap.
 constexpr int kHeapTopKept = 64 << 20;
 
 void KeepScratchMemory() { mallopt(M_TRIM_THRESHOLD, kHeapTopKept); }

@@ -6,7 +6,6 @@
 //                            groups of large pictures, "PictureGGP" for picture P of group GG, cached, shown and
 //                            released in turn
 //   brenix-memory script     a script that makes and drops millions of small objects
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "core/content_key.h"
 #include "core/toolbox/utils_platform.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -146,9 +146,9 @@ void RunScript() {
 }
 
 int Number(std::string_view text) {
-  int number = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) Fail("not a number: {}", text);
-  return number;
+  const std::optional<int> number = ParseInt(text);
+  if (!number) Fail("not a number: {}", text);
+  return *number;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "script/lua_heap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,8 @@ namespace {
 constexpr size_t kChunkBytes = 64 << 10;
 // The chunk's own record comes first, and keeps the blocks after it aligned as the C library's are.
 constexpr size_t kRecordBytes = 64;
-// About a megabyte, so that a script whose garbage comes and goes each frame does not ask the system every time.
-constexpr int kMostSpareChunks = 16;
+// Of chunks and mappings together: what the window keeps at the top of the C library's heap.
+constexpr size_t kMostSpareBytes = 64 << 20;
 
 #ifdef BRENIX_ADDRESS_SANITIZER
 // Past every block, so that a write beyond what was asked for lands in poisoned memory.
@@ -32,14 +33,22 @@ constexpr size_t kMargin = 1;
 // From the sanitizer's heap, whose leak check then sees what Lua's blocks point at.
 void* MapChunk() { return std::aligned_alloc(kChunkBytes, kChunkBytes); }
 void UnmapChunk(void* chunk) { std::free(chunk); }
+void* MapPages(size_t bytes) { return std::aligned_alloc(4 << 10, bytes); }
+void UnmapPages(void* pages, size_t) { std::free(pages); }
 #else
 constexpr size_t kMargin = 0;
 
+void* MapPages(size_t bytes) {
+  void* const mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return mapped == MAP_FAILED ? nullptr : mapped;
+}
+
+void UnmapPages(void* pages, size_t bytes) { munmap(pages, bytes); }
+
 // Straight from the system, aligned to its size, and given back whole: pages that are never used are never touched.
 void* MapChunk() {
-  void* const mapped = mmap(nullptr, 2 * kChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) return nullptr;
-  auto* const start = static_cast<std::byte*>(mapped);
+  auto* const start = static_cast<std::byte*>(MapPages(2 * kChunkBytes));
+  if (!start) return nullptr;
   const size_t misalignment = reinterpret_cast<uintptr_t>(start) % kChunkBytes;
   const size_t head = misalignment ? kChunkBytes - misalignment : 0;
   if (head > 0) munmap(start, head);
@@ -90,7 +99,28 @@ struct LuaHeap::Chunk {
 };
 
 size_t LuaHeap::ClassOf(size_t size) { return (size + kMargin + kGrain - 1) / kGrain; }
-bool LuaHeap::IsPooled(size_t size) { return size + kMargin <= kLargestPooled; }
+
+LuaHeap::Kind LuaHeap::KindOf(size_t size) {
+  if (size == 0) return Kind::None;
+  if (size + kMargin <= kLargestPooled) return Kind::Pooled;
+  return size + kMargin < kMappedFrom ? Kind::Allocated : Kind::Mapped;
+}
+
+// Four sizes to each doubling: a block of more than 2^(k-1) bytes and at most 2^k is mapped in steps of 2^(k-3), so
+// that a mapping is at most a quarter larger than the block that it holds.
+std::optional<size_t> LuaHeap::MappedClassOf(size_t size) {
+  const int shift = std::bit_width(size + kMargin - 1);
+  if (shift > kMostMappedShift) return std::nullopt;
+  const size_t half = size_t{1} << (shift - 1), step = half >> 2;
+  const size_t steps = (size + kMargin - half + step - 1) / step;
+  return static_cast<size_t>(shift - kFirstMappedShift) * kMappedStepsADoubling + steps - 1;
+}
+
+size_t LuaHeap::MappedBytes(size_t mappedClass) {
+  const int shift = kFirstMappedShift + static_cast<int>(mappedClass / kMappedStepsADoubling);
+  const size_t half = size_t{1} << (shift - 1);
+  return half + (mappedClass % kMappedStepsADoubling + 1) * (half >> 2);
+}
 
 namespace {
 
@@ -103,15 +133,26 @@ void Expose(void* block, size_t blockBytes, size_t size) {
 }  // namespace
 
 LuaHeap::~LuaHeap() {
-  // The interpreter gave every block back when it closed, so what is left is the spare chunks.
-  const auto releaseAll = [this](Chunk*& head) {
+  // The interpreter gave every block back when it closed, so only spare chunks are left; those of a state that was
+  // never closed go too.
+  ReleaseSpare();
+  for (Chunk*& head : withRoom_) {
     while (Chunk* const chunk = head) {
       chunk->UnlinkFrom(head);
       Release(chunk);
     }
-  };
-  releaseAll(spare_);
-  for (Chunk*& head : withRoom_) releaseAll(head);
+  }
+}
+
+void LuaHeap::ReleaseSpare() {
+  while (Chunk* const chunk = spare_) {
+    chunk->UnlinkFrom(spare_);
+    spareBytes_ -= kChunkBytes;
+    Release(chunk);
+  }
+  for (size_t mappedClass = 0; mappedClass < kMappedClasses; ++mappedClass) {
+    while (void* const mapping = PopSpareMapping(mappedClass)) ReleaseMapping(mapping, mappedClass);
+  }
 }
 
 void* LuaHeap::Allocate(void* heap, void* block, size_t oldSize, size_t newSize) {
@@ -119,27 +160,51 @@ void* LuaHeap::Allocate(void* heap, void* block, size_t oldSize, size_t newSize)
 }
 
 void* LuaHeap::Reallocate(void* block, size_t oldSize, size_t newSize) {
-  const bool wasPooled = block && IsPooled(oldSize), pooled = newSize > 0 && IsPooled(newSize);
-  if (!wasPooled && !pooled) {
-    if (newSize == 0) return std::free(block), nullptr;
+  const Kind was = block ? KindOf(oldSize) : Kind::None, will = KindOf(newSize);
+  const auto ofTheCLibrary = [](Kind kind) { return kind == Kind::None || kind == Kind::Allocated; };
+  if (ofTheCLibrary(was) && ofTheCLibrary(will)) {
+    if (will == Kind::None) return std::free(block), nullptr;
     return Refused() ? nullptr : std::realloc(block, newSize);
   }
-  if (wasPooled && pooled && ClassOf(oldSize) == ClassOf(newSize)) {
-    Expose(block, ClassOf(newSize) * kGrain, newSize);
+  if (was == will && SameRoom(was, oldSize, newSize)) {
+    Expose(block, RoomOf(was, newSize), newSize);
     return block;
   }
-  void* made = nullptr;
-  if (pooled) {
-    made = Take(ClassOf(newSize), newSize);
-  } else if (newSize > 0 && !Refused()) {
-    made = std::malloc(newSize);
-  }
-  if (newSize > 0 && !made) return nullptr;
+  void* const made = New(will, newSize);
+  if (will != Kind::None && !made) return nullptr;
   if (block) {
     if (made) std::memcpy(made, block, std::min(oldSize, newSize));
-    wasPooled ? Give(block, ClassOf(oldSize)) : std::free(block);
+    Delete(was, block, oldSize);
   }
   return made;
+}
+
+bool LuaHeap::SameRoom(Kind kind, size_t oldSize, size_t newSize) {
+  if (kind == Kind::Pooled) return ClassOf(oldSize) == ClassOf(newSize);
+  return kind == Kind::Mapped && MappedClassOf(oldSize) == MappedClassOf(newSize);
+}
+
+size_t LuaHeap::RoomOf(Kind kind, size_t size) {
+  return kind == Kind::Pooled ? ClassOf(size) * kGrain : MappedBytes(*MappedClassOf(size));
+}
+
+void* LuaHeap::New(Kind kind, size_t size) {
+  switch (kind) {
+    case Kind::None: return nullptr;
+    case Kind::Pooled: return Take(ClassOf(size), size);
+    case Kind::Allocated: return Refused() ? nullptr : std::malloc(size);
+    case Kind::Mapped: return TakeMapping(size);
+  }
+  return nullptr;
+}
+
+void LuaHeap::Delete(Kind kind, void* block, size_t size) {
+  switch (kind) {
+    case Kind::None: return;
+    case Kind::Pooled: return Give(block, ClassOf(size));
+    case Kind::Allocated: return std::free(block);
+    case Kind::Mapped: return GiveMapping(block, *MappedClassOf(size));
+  }
 }
 
 void* LuaHeap::Take(size_t sizeClass, size_t size) {
@@ -182,12 +247,13 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
   Chunk* chunk = spare_;
   if (chunk) {
     chunk->UnlinkFrom(spare_);
-    --spareCount_;
+    spareBytes_ -= kChunkBytes;
   } else {
     void* const memory = Refused() ? nullptr : MapChunk();
     if (!memory) return nullptr;
     chunk = new (memory) Chunk;
     ++chunkCount_;
+    ++mappedSoFar_;
   }
   chunk->blockBytes = sizeClass * kGrain;
   chunk->freeBlocks = nullptr;
@@ -199,12 +265,60 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
 }
 
 void LuaHeap::Retire(Chunk* chunk) {
-  if (spareCount_ < kMostSpareChunks) {
-    chunk->LinkInto(spare_);
-    ++spareCount_;
-  } else {
-    Release(chunk);
+  if (!MakeRoom(kChunkBytes)) return Release(chunk);
+  chunk->LinkInto(spare_);
+  spareBytes_ += kChunkBytes;
+}
+
+void* LuaHeap::TakeMapping(size_t size) {
+  const std::optional<size_t> mappedClass = MappedClassOf(size);
+  if (!mappedClass) return nullptr;
+  void* block = PopSpareMapping(*mappedClass);
+  if (!block) {
+    block = Refused() ? nullptr : MapPages(MappedBytes(*mappedClass));
+    if (!block) return nullptr;
+    ++mappingCount_;
+    ++mappedSoFar_;
   }
+  Expose(block, MappedBytes(*mappedClass), size);
+  return block;
+}
+
+void LuaHeap::GiveMapping(void* block, size_t mappedClass) {
+  const size_t bytes = MappedBytes(mappedClass);
+  if (!MakeRoom(bytes)) return ReleaseMapping(block, mappedClass);
+  ASAN_UNPOISON_MEMORY_REGION(block, sizeof(FreeBlock));
+  spareMappings_[mappedClass] = new (block) FreeBlock{spareMappings_[mappedClass]};
+  ASAN_POISON_MEMORY_REGION(block, bytes);
+  spareBytes_ += bytes;
+}
+
+void* LuaHeap::PopSpareMapping(size_t mappedClass) {
+  FreeBlock* const mapping = spareMappings_[mappedClass];
+  if (!mapping) return nullptr;
+  ASAN_UNPOISON_MEMORY_REGION(mapping, sizeof(FreeBlock));
+  spareMappings_[mappedClass] = mapping->next;
+  spareBytes_ -= MappedBytes(mappedClass);
+  return mapping;
+}
+
+void LuaHeap::ReleaseMapping(void* mapping, size_t mappedClass) {
+  ASAN_UNPOISON_MEMORY_REGION(mapping, MappedBytes(mappedClass));
+  UnmapPages(mapping, MappedBytes(mappedClass));
+  --mappingCount_;
+}
+
+// Makes room among what is kept for `bytes` more, by giving back the largest of the kept mappings first: a mapping
+// serves only blocks of its own size, where a chunk serves any.
+bool LuaHeap::MakeRoom(size_t bytes) {
+  for (size_t mappedClass = kMappedClasses; spareBytes_ + bytes > kMostSpareBytes && mappedClass-- > 0;) {
+    while (spareBytes_ + bytes > kMostSpareBytes) {
+      void* const mapping = PopSpareMapping(mappedClass);
+      if (!mapping) break;
+      ReleaseMapping(mapping, mappedClass);
+    }
+  }
+  return spareBytes_ + bytes <= kMostSpareBytes;
 }
 
 void LuaHeap::Release(Chunk* chunk) {

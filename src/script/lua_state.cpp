@@ -2,6 +2,7 @@
 
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/platform/device.h"
 #include "script/binding/class_registry.h"
 #include "script/lua_heap.h"
 
@@ -40,13 +41,16 @@ LuaTable MakeTable(lua_State* mainThread, Maker push) {
 LuaState::LuaState()
     : heap_(std::make_unique<LuaHeap>()),
       mainThread_(std::make_shared<lua_State*>(lua_newstate(LuaHeap::Allocate, heap_.get()))),
-      classes_(std::make_unique<ClassRegistry>()) {
+      classes_(std::make_unique<ClassRegistry>()),
+      releaseSpare_([heap = heap_.get()] { heap->ReleaseSpare(); }) {
   *static_cast<LuaState**>(lua_getextraspace(Raw())) = this;
   lua_atpanic(Raw(), [](lua_State* lua) {
     Log::Write(Log::Level::Error, fmt::format("unprotected error in Lua: {}", lua_tostring(lua, -1)));
     return 0;
   });
   lua_setwarnf(Raw(), Warn, this);
+  // Asked for first, so that it outlives the state.
+  Device::Current().releasingFreedMemory.AddListener(releaseSpare_);
   Protected(Raw(), [](lua_State* lua) {
     luaL_openlibs(lua);
     lua_register(lua, "print", Print);
@@ -76,7 +80,10 @@ void LuaState::Warn(void* state, const char* piece, int continues) {
   self.warning_.clear();
 }
 
-LuaState::~LuaState() { lua_close(std::exchange(*mainThread_, nullptr)); }
+LuaState::~LuaState() {
+  Device::Current().releasingFreedMemory.RemoveListener(releaseSpare_);
+  lua_close(std::exchange(*mainThread_, nullptr));
+}
 
 LuaState& LuaState::Current() { return Shared<LuaState>(); }
 

@@ -29,6 +29,8 @@ class LuaState {
   // Null once the interpreter is closed.
   std::shared_ptr<lua_State* const> MainThread() const { return mainThread_; }
   ClassRegistry& Classes() { return *classes_; }
+  // Its spare chunks go back to the system with the rest of the freed memory, in Device::ReleaseFreedMemory.
+  const LuaHeap& Heap() const { return *heap_; }
 
   LuaTable NewTable() const;
   LuaTable Globals() const;
@@ -59,6 +61,7 @@ class LuaState {
   std::unique_ptr<LuaHeap> heap_;
   std::shared_ptr<lua_State*> mainThread_;
   std::unique_ptr<ClassRegistry> classes_;
+  Delegate<void()> releaseSpare_;
   Loader loader_;
   int referenceCount_ = 0;
   bool warningsOn_ = false;

@@ -3,10 +3,13 @@
 #include "core/toolbox/random_draws.h"
 #include "core/work/allocator_queue.h"
 #include "engine/base/random.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "script/lua_heap.h"
+#include "script/lua_state.h"
 #include "tests/support/library_test.h"
 
 namespace brenix {
@@ -125,6 +128,20 @@ TEST_F(GeneralTools, ShrinksAScreenshotAtMostFourfold) {
     Run(fmt::format("Utils.ScreenShotToPNG({}, Utils.StreamingAssetsDir .. '/shot.png')", power));
     EXPECT_EQ(DecodeBitmap(*ReadFile(CacheFolder() + "/shot.png")).height, Screen::Height() / divisor);
   }
+}
+
+TEST_F(GeneralTools, HandsBackWhatTheInterpreterKeptForReuseWhenTheGameAsks) {
+  const LuaHeap& heap = LuaState::Current().Heap();
+  const auto makeGarbage = [&] {
+    Run("local made = {} for i = 1, 100000 do made[i] = {i} end made = nil collectgarbage()");
+    ASSERT_GT(heap.SpareBytes(), 1u << 20);
+  };
+  makeGarbage();
+  Run("Utils.RequireGC()");
+  EXPECT_EQ(heap.SpareBytes(), 0u);
+  makeGarbage();
+  Device::ReleaseFreedMemory();
+  EXPECT_EQ(heap.SpareBytes(), 0u);
 }
 
 TEST_F(GeneralTools, WalksASequenceOfUnknownKind) {

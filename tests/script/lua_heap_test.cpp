@@ -77,50 +77,94 @@ TEST(LuaHeap, EveryRequestThatTheSystemRefusesReachesTheScriptAsLuasOwnErrorAndT
   }
 }
 
-TEST(LuaHeap, GivesBackToTheSystemWhatTheScriptLetGoAndKeepsOnlyALittleForReuse) {
+TEST(LuaHeap, KeepsWhatTheScriptLetGoForAnySizeUpTo64MegabytesAndGivesItAllBackWhenAsked) {
+  constexpr size_t kMostKept = 64 << 20;
   Interpreter interpreter;
-  const int atStart = interpreter.heap->ChunkCount();
+  LuaHeap& heap = *interpreter.heap;
+  const int chunksAtStart = heap.ChunkCount(), mappingsAtStart = heap.MappingCount();
   ASSERT_EQ(interpreter.Run("kept = {} for i = 1, 200000 do kept[i] = {i, i} end"), std::pair(true, std::string()));
-  const int whileHeld = interpreter.heap->ChunkCount();
-  EXPECT_GT(whileHeld, atStart + 100);
+  const int whileHeld = heap.ChunkCount();
+  EXPECT_GT(whileHeld, chunksAtStart + 100);
+  EXPECT_GT(heap.MappingCount(), mappingsAtStart) << "the long array is a mapping";
 
   // Other sizes, once the first have gone, take the same memory.
   ASSERT_EQ(interpreter.Run("kept = nil collectgarbage() kept = {} for i = 1, 200000 do kept[i] = 'a' .. i end"),
             std::pair(true, std::string()));
-  EXPECT_LT(interpreter.heap->ChunkCount(), whileHeld * 3 / 2);
-
+  EXPECT_LT(heap.ChunkCount(), whileHeld * 3 / 2);
   interpreter.Run("kept = nil collectgarbage()");
-  // About a megabyte is kept for reuse, and a few chunks hold what the script made on the way and still has.
-  EXPECT_LE(interpreter.heap->ChunkCount(), atStart + 20);
+  EXPECT_GT(heap.SpareBytes(), 4u << 20);
+
+  // Past 64 MB, what the script let go goes back to the system at once.
+  ASSERT_EQ(interpreter.Run("kept = {} for i = 1, 1000000 do kept[i] = {i, i} end kept = nil collectgarbage()"),
+            std::pair(true, std::string()));
+  EXPECT_LE(heap.SpareBytes(), kMostKept);
+  EXPECT_GT(heap.SpareBytes(), kMostKept - (1 << 20));
+
+  heap.ReleaseSpare();
+  EXPECT_EQ(heap.SpareBytes(), 0u);
+  // A few chunks hold what the script made on the way and still has.
+  EXPECT_LE(heap.ChunkCount(), chunksAtStart + 4);
+  EXPECT_EQ(heap.MappingCount(), mappingsAtStart);
 }
 
-TEST(LuaHeap, WhatTheInterpreterHeldIsFreeWhenItClosesAndOnlyAMegabyteIsKept) {
-  auto heap = std::make_unique<LuaHeap>();
-  lua_State* lua = lua_newstate(LuaHeap::Allocate, heap.get());
+TEST(LuaHeap, AFramesGarbageIsMadeInWhatEarlierFramesLetGoWithoutAskingTheSystem) {
+  Interpreter interpreter;
+  ASSERT_EQ(interpreter.Run(R"(
+    live = {} for i = 1, 20000 do live[i] = {i, i} end
+    function frame()
+      local made = {}
+      for i = 1, 20000 do made[i] = {x = i, name = "e" .. i} end
+    end)"),
+            std::pair(true, std::string()));
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      ASSERT_EQ(interpreter.Run("frame()"), std::pair(true, std::string()));
+      // As the game steps the collector each frame.
+      lua_gc(interpreter.lua, LUA_GCSTEP, 0);
+    }
+  };
+  frames(20);
+  const int mapped = interpreter.heap->MappedSoFar();
+  frames(30);
+  EXPECT_EQ(interpreter.heap->MappedSoFar(), mapped);
+}
+
+TEST(LuaHeap, WhatTheInterpreterHeldIsAllFreeOnceItCloses) {
+  LuaHeap heap;
+  lua_State* lua = lua_newstate(LuaHeap::Allocate, &heap);
   luaL_openlibs(lua);
   ASSERT_EQ(luaL_dostring(lua, "kept = {} for i = 1, 50000 do kept[i] = {i} end"), LUA_OK);
-  EXPECT_GT(heap->ChunkCount(), 16);
+  EXPECT_GT(heap.ChunkCount(), 16);
   lua_close(lua);
-  EXPECT_LE(heap->ChunkCount(), 16);
+  heap.ReleaseSpare();
+  EXPECT_EQ(heap.ChunkCount(), 0);
+  EXPECT_EQ(heap.MappingCount(), 0);
 }
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
+// Of a chunk, of the C library and of a mapping.
+constexpr size_t kBlockSizes[] = {24, 1000, 200'000};
+
 TEST(LuaHeapDeathTest, AWritePastTheEndOfABlockIsReported) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Interpreter interpreter;
-  auto* const bytes = static_cast<volatile char*>(lua_newuserdatauv(interpreter.lua, 24, 0));
-  bytes[23] = 1;
-  EXPECT_DEATH(bytes[24] = 1, "AddressSanitizer");
+  for (const size_t size : kBlockSizes) {
+    Interpreter interpreter;
+    auto* const bytes = static_cast<volatile char*>(lua_newuserdatauv(interpreter.lua, size, 0));
+    bytes[size - 1] = 1;
+    EXPECT_DEATH(bytes[size] = 1, "AddressSanitizer") << size;
+  }
 }
 
 TEST(LuaHeapDeathTest, AUseOfAFreedBlockIsReported) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Interpreter interpreter;
-  auto* const bytes = static_cast<volatile char*>(lua_newuserdatauv(interpreter.lua, 24, 0));
-  lua_pop(interpreter.lua, 1);
-  lua_gc(interpreter.lua, LUA_GCCOLLECT);
-  EXPECT_DEATH(bytes[0] = 1, "AddressSanitizer");
+  for (const size_t size : kBlockSizes) {
+    Interpreter interpreter;
+    auto* const bytes = static_cast<volatile char*>(lua_newuserdatauv(interpreter.lua, size, 0));
+    lua_pop(interpreter.lua, 1);
+    lua_gc(interpreter.lua, LUA_GCCOLLECT);
+    EXPECT_DEATH(bytes[0] = 1, "AddressSanitizer") << size;
+  }
 }
 #endif
 #endif

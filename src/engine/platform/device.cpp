@@ -70,6 +70,9 @@ Device& Device::Current() { return Shared<Device>(); }
 
 void Device::SetKeepsScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
-void Device::ReleaseFreedMemory() { malloc_trim(0); }
+void Device::ReleaseFreedMemory() {
+  if (Application::Exists()) Current().releasingFreedMemory();
+  malloc_trim(0);
+}
 
 }  // namespace brenix

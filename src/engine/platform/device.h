@@ -36,8 +36,10 @@ struct Device {
 
   void SetKeepsScreenAwake(bool awake);
 
-  // Hands freed memory back to the system.
+  // Hands freed memory back to the system: that of the C library's heaps (see `window.cpp` for what it keeps), and
+  // what those who listen to `releasingFreedMemory` keep for reuse, such as the interpreter.
   static void ReleaseFreedMemory();
+  Event<> releasingFreedMemory;
 };
 
 }  // namespace brenix

@@ -78,10 +78,13 @@ void Measure() {
   PackPictures(folders.cacheFolder + "/content", folders.packageFolder);
   const Figures pictures = Play({ProgramPath("brenix-memory"), "pictures", folders.packageFolder, folders.dataFolder,
                                  std::to_string(kRounds), std::to_string(kGroups), std::to_string(kPicturesInAGroup)});
-  const double held = Median(pictures.after);
-  Bench::Report(fmt::format("resident after releasing a group of pictures, against before the first ({} against {})",
-                            Megabytes(held), Megabytes(pictures.before)),
-                held / pictures.before, 1.25);
+  for (const auto& [which, held] :
+       {std::pair("the median round", Median(pictures.after)), std::pair("the last round", pictures.after.back())}) {
+    Bench::Report(
+        fmt::format("resident after releasing a group of pictures, {}, against before the first ({} against {})", which,
+                    Megabytes(held), Megabytes(pictures.before)),
+        held / pictures.before, 1.25);
+  }
 
   const Figures script = Play({ProgramPath("brenix-memory"), "script"});
   Bench::Report(fmt::format("resident after a script let go of millions of objects, against before it ({} against {})",

@@ -37,7 +37,8 @@ lua_Integer PlaceOf(lua_State* lua, int key) {
 }
 
 // The keys that a script has set with `rawset` pass by the bookkeeping, and come after all others, as `next` gives
-// them.
+// them. A key that arrived before, and was removed, keeps its place: removing it is a plain assignment, which the
+// table cannot see.
 int NextUnordered(lua_State* lua, int key) {
   lua_pushvalue(lua, key);
   while (lua_next(lua, 1) != 0) {

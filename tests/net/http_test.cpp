@@ -244,6 +244,8 @@ TEST_F(Channel, AScriptsHookSendsTheHeadersInTheOrderThatItsTableWalks) {
           for name in pairs(headers) do last = name end
           assert(last == "Raw"))",
        std::string(kInOrder) + " Late Raw", "\r\nRaw: r\r\n"},
+      // Removed, and put back past the bookkeeping, which still knows its place.
+      {R"(local retry = headers.Retry; headers.Retry = nil; rawset(headers, "Retry", retry))", kInOrder, "\r\nRetry: "},
   };
   Run("http.version = '1.2'");
   for (const auto& [change, sent, header] : hooks) {

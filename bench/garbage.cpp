@@ -24,7 +24,7 @@ constexpr const char* kScript = R"lua(
   function Frame(count)
     frame = frame + 1
     local made = {}
-    for i = 1, count do made[i] = {x = i, y = frame, name = "e" .. i} end
+    for i = 1, count do made[i] = {x = i, y = frame, name = "e" .. frame .. ":" .. i} end
     return #made
   end
 )lua";
@@ -91,7 +91,7 @@ void Compare(int objects) {
                 onHeap.seconds / onLuas.seconds, 0.95);
   Bench::Report(fmt::format("  page faults in those frames, on the heap / on Lua's own allocator ({} against {})",
                             onHeap.pageFaults, onLuas.pageFaults),
-                static_cast<double>(onHeap.pageFaults) / static_cast<double>(std::max(onLuas.pageFaults, 1L)), 1);
+                static_cast<double>(onHeap.pageFaults + 1) / static_cast<double>(onLuas.pageFaults + 1), 1);
 }
 
 const Bench::Group kGroup("garbage", [] {

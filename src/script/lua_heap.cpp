@@ -33,7 +33,8 @@ constexpr size_t kMargin = 1;
 // From the sanitizer's heap, whose leak check then sees what Lua's blocks point at.
 void* MapChunk() { return std::aligned_alloc(kChunkBytes, kChunkBytes); }
 void UnmapChunk(void* chunk) { std::free(chunk); }
-void* MapPages(size_t bytes) { return std::aligned_alloc(4 << 10, bytes); }
+constexpr size_t kPageBytes = 4 << 10;
+void* MapPages(size_t bytes) { return std::aligned_alloc(kPageBytes, bytes); }
 void UnmapPages(void* pages, size_t) { std::free(pages); }
 #else
 constexpr size_t kMargin = 0;
@@ -132,21 +133,13 @@ void Expose(void* block, size_t blockBytes, size_t size) {
 
 }  // namespace
 
-LuaHeap::~LuaHeap() {
-  // The interpreter gave every block back when it closed, so only spare chunks are left; those of a state that was
-  // never closed go too.
-  ReleaseSpare();
-  for (Chunk*& head : withRoom_) {
-    while (Chunk* const chunk = head) {
-      chunk->UnlinkFrom(head);
-      Release(chunk);
-    }
-  }
-}
+// The state is closed first, which gives every block back, so only what is kept for reuse is left.
+LuaHeap::~LuaHeap() { ReleaseSpare(); }
 
 void LuaHeap::ReleaseSpare() {
   while (Chunk* const chunk = spare_) {
     chunk->UnlinkFrom(spare_);
+    --spareChunks_;
     spareBytes_ -= kChunkBytes;
     Release(chunk);
   }
@@ -247,6 +240,7 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
   Chunk* chunk = spare_;
   if (chunk) {
     chunk->UnlinkFrom(spare_);
+    --spareChunks_;
     spareBytes_ -= kChunkBytes;
   } else {
     void* const memory = Refused() ? nullptr : MapChunk();
@@ -267,6 +261,7 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
 void LuaHeap::Retire(Chunk* chunk) {
   if (!MakeRoom(kChunkBytes)) return Release(chunk);
   chunk->LinkInto(spare_);
+  ++spareChunks_;
   spareBytes_ += kChunkBytes;
 }
 
@@ -309,8 +304,10 @@ void LuaHeap::ReleaseMapping(void* mapping, size_t mappedClass) {
 }
 
 // Makes room among what is kept for `bytes` more, by giving back the largest of the kept mappings first: a mapping
-// serves only blocks of its own size, where a chunk serves any.
+// serves only blocks of its own size, where a chunk serves any. Where the spare chunks alone leave no room, nothing
+// is given back for it.
 bool LuaHeap::MakeRoom(size_t bytes) {
+  if (static_cast<size_t>(spareChunks_) * kChunkBytes + bytes > kMostSpareBytes) return false;
   for (size_t mappedClass = kMappedClasses; spareBytes_ + bytes > kMostSpareBytes && mappedClass-- > 0;) {
     while (spareBytes_ + bytes > kMostSpareBytes) {
       void* const mapping = PopSpareMapping(mappedClass);

@@ -2,20 +2,21 @@
 //
 // Blocks of up to 256 bytes come from chunks of 64 KiB, each of which serves one size of block, so that what a script
 // makes lies together rather than among the engine's objects: a script that walks thousands of its tables each frame
-// then reads them in a stream instead of one cache miss at a time. Blocks of 128 KiB or more, which the C library would
-// map on their own, are mappings of the heap's own, in four sizes to each doubling. Blocks between come from the C
-// library.
+// then reads them in a stream instead of one cache miss at a time. Blocks of 128 KiB or more, which the C library under
+// the window's settings maps anew each time unless its heap has room, are mappings of the heap's own, in four sizes to
+// each doubling. Blocks between come from the C library.
 //
 // A game makes garbage every frame, and a collection frees about as much as the script holds: were that given back to
 // the system at once, the next frames would fault it in again page by page. So a chunk whose blocks are all free again
 // is kept for the next that any size needs, and a freed mapping for the next block of its size, up to 64 MB in all,
 // as much as the window keeps at the top of the C library's heap. What lies past that goes back to the system at once,
 // the largest kept mappings first, and all of it when the game asks (`ReleaseSpare`, which
-// Device::ReleaseFreedMemory reaches through the Lua state).
+// Device::ReleaseFreedMemory reaches through the Lua state). A few long-lived blocks among much garbage still hold
+// their chunks: only a chunk that is wholly free is kept or given back.
 //
-// Under AddressSanitizer a block is poisoned from the end of what was asked for to a margin past it, so that a write
-// past the end is reported as it is in the system's heap, and while it is free, so that a use after it was freed is
-// reported until the block is handed out again.
+// Under AddressSanitizer every block has a margin past what was asked for, and is poisoned from the end of the request
+// to its own end, so that a write past the end is reported as it is in the system's heap; and whole while it is free,
+// so that a use after it was freed is reported until the block is handed out again.
 //
 // Nothing here throws: a request that the system cannot meet answers null, which the interpreter raises as its own
 // "not enough memory", and the heap is then as it was.
@@ -42,7 +43,7 @@ class LuaHeap {
   // true makes that request fail, as when the system has no memory left. For tests.
   void SetRefusal(std::function<bool()> refuse) { refuse_ = std::move(refuse); }
 
-  // Gives back to the system every chunk that is kept for reuse.
+  // Gives back to the system every chunk and mapping that is kept for reuse.
   void ReleaseSpare();
 
   // The chunks and mappings that the heap holds of the system, in use or kept for reuse.
@@ -99,6 +100,7 @@ class LuaHeap {
   // Empty chunks kept for the next that any size needs, and freed mappings for the next block of their size.
   Chunk* spare_ = nullptr;
   std::array<FreeBlock*, kMappedClasses> spareMappings_{};
+  int spareChunks_ = 0;
   size_t spareBytes_ = 0;
   int chunkCount_ = 0;
   int mappingCount_ = 0;

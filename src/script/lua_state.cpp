@@ -49,8 +49,6 @@ LuaState::LuaState()
     return 0;
   });
   lua_setwarnf(Raw(), Warn, this);
-  // Asked for first, so that it outlives the state.
-  Device::Current().releasingFreedMemory.AddListener(releaseSpare_);
   Protected(Raw(), [](lua_State* lua) {
     luaL_openlibs(lua);
     lua_register(lua, "print", Print);
@@ -64,6 +62,9 @@ LuaState::LuaState()
     lua_pushcfunction(lua, [](lua_State* state) { return CallForScript(state, "require", SearchWithLoader, nullptr); });
     lua_rawseti(lua, 2, 2);
   });
+  // Last, since a constructor that fails leaves no destructor to take it away; asked for within the constructor, the
+  // device outlives the state.
+  Device::Current().releasingFreedMemory.AddListener(releaseSpare_);
 }
 
 // Off until a script turns them on with warn("@on"); a message may come in pieces.

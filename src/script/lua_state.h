@@ -29,7 +29,7 @@ class LuaState {
   // Null once the interpreter is closed.
   std::shared_ptr<lua_State* const> MainThread() const { return mainThread_; }
   ClassRegistry& Classes() { return *classes_; }
-  // Its spare chunks go back to the system with the rest of the freed memory, in Device::ReleaseFreedMemory.
+  // What it keeps for reuse goes back to the system with the rest of the freed memory, in Device::ReleaseFreedMemory.
   const LuaHeap& Heap() const { return *heap_; }
 
   LuaTable NewTable() const;

@@ -107,6 +107,22 @@ TEST(LuaHeap, KeepsWhatTheScriptLetGoForAnySizeUpTo64MegabytesAndGivesItAllBackW
   EXPECT_EQ(heap.MappingCount(), mappingsAtStart);
 }
 
+TEST(LuaHeap, ABlockTooLargeToKeepGoesBackAloneAndLeavesWhatIsKept) {
+  constexpr size_t kMegabyte = 1 << 20, kHuge = 100 * kMegabyte;
+  LuaHeap heap;
+  void* blocks[4];
+  for (void*& block : blocks) block = LuaHeap::Allocate(&heap, nullptr, 0, kMegabyte);
+  for (void* block : blocks) LuaHeap::Allocate(&heap, block, kMegabyte, 0);
+  const size_t kept = heap.SpareBytes();
+  EXPECT_GE(kept, 4 * kMegabyte);
+
+  void* const huge = LuaHeap::Allocate(&heap, nullptr, 0, kHuge);
+  ASSERT_NE(huge, nullptr);
+  LuaHeap::Allocate(&heap, huge, kHuge, 0);
+  EXPECT_EQ(heap.SpareBytes(), kept);
+  EXPECT_EQ(heap.MappingCount(), 4);
+}
+
 TEST(LuaHeap, AFramesGarbageIsMadeInWhatEarlierFramesLetGoWithoutAskingTheSystem) {
   Interpreter interpreter;
   ASSERT_EQ(interpreter.Run(R"(
@@ -153,6 +169,20 @@ TEST(LuaHeapDeathTest, AWritePastTheEndOfABlockIsReported) {
     auto* const bytes = static_cast<volatile char*>(lua_newuserdatauv(interpreter.lua, size, 0));
     bytes[size - 1] = 1;
     EXPECT_DEATH(bytes[size] = 1, "AddressSanitizer") << size;
+  }
+}
+
+// Where the next block is in use too, only the margin shows the write.
+TEST(LuaHeapDeathTest, AWritePastTheEndOfABlockIsReportedBeforeTheNextBlock) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const size_t size : {size_t{64}, size_t{128} << 10}) {
+    LuaHeap heap;
+    auto* const lower = static_cast<volatile char*>(LuaHeap::Allocate(&heap, nullptr, 0, size));
+    void* const upper = LuaHeap::Allocate(&heap, nullptr, 0, size);
+    lower[size - 1] = 1;
+    EXPECT_DEATH(lower[size] = 1, "AddressSanitizer") << size;
+    LuaHeap::Allocate(&heap, const_cast<char*>(lower), size, 0);
+    LuaHeap::Allocate(&heap, upper, size, 0);
   }
 }
 

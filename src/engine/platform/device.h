@@ -36,8 +36,9 @@ struct Device {
 
   void SetKeepsScreenAwake(bool awake);
 
-  // Hands freed memory back to the system: that of the C library's heaps (see `window.cpp` for what it keeps), and
-  // what those who listen to `releasingFreedMemory` keep for reuse, such as the interpreter.
+  // Hands freed memory back to the system: what those who listen to `releasingFreedMemory` keep for reuse, such as the
+  // interpreter, and what the C library will give back of its heaps (`window.cpp` says what it keeps). Main thread
+  // only.
   static void ReleaseFreedMemory();
   Event<> releasingFreedMemory;
 };

@@ -24,8 +24,8 @@ constexpr int kMinSide = 160;
 // keeps what it freed at the top of its heap for its next blocks.
 // Setting this also keeps the C library from raising, as it otherwise does, the size from which it maps a block on its
 // own, which stays at 128 KiB. A larger block, such as a decoded picture, is mapped, and goes back to the system as
-// soon as it is freed, unless the top of its thread's heap had room for it: then it is carved from there, and goes back
-// with that top.
+// soon as it is freed, unless its thread's heap had room for it, at the top or in a free block: then it is carved from
+// there, and stays in that heap when it is freed.
 constexpr int kHeapTopKept = 64 << 20;
 
 void KeepScratchMemory() { mallopt(M_TRIM_THRESHOLD, kHeapTopKept); }

@@ -85,10 +85,12 @@ void Compare(int objects) {
     onLuas.Measure(kFramesARound, objects);
   }
   const int frames = kRounds * kFramesARound;
-  Bench::Report(fmt::format("a frame that drops {} tables and strings, on the heap / on Lua's own allocator "
-                            "({:.2f} ms against {:.2f} ms)",
-                            objects, onHeap.seconds * 1000 / frames, onLuas.seconds * 1000 / frames),
-                onHeap.seconds / onLuas.seconds, 0.95);
+  Bench::Report(
+      fmt::format("a frame that drops {},{:03} tables and strings, on the heap / on Lua's own allocator "
+                  "({:.2f} ms against {:.2f} ms)",
+                  objects / 1000, objects % 1000, onHeap.seconds * 1000 / frames, onLuas.seconds * 1000 / frames),
+      onHeap.seconds / onLuas.seconds, 0.95);
+  // One more on each side, so that none against none is even and a few against none is not.
   Bench::Report(fmt::format("  page faults in those frames, on the heap / on Lua's own allocator ({} against {})",
                             onHeap.pageFaults, onLuas.pageFaults),
                 static_cast<double>(onHeap.pageFaults + 1) / static_cast<double>(onLuas.pageFaults + 1), 1);

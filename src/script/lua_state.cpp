@@ -49,22 +49,29 @@ LuaState::LuaState()
     return 0;
   });
   lua_setwarnf(Raw(), Warn, this);
-  Protected(Raw(), [](lua_State* lua) {
-    luaL_openlibs(lua);
-    lua_register(lua, "print", Print);
-    lua_getglobal(lua, "package");
-    lua_getfield(lua, 1, "searchers");
-    // The first is that of the built-in modules, and stays.
-    while (lua_rawlen(lua, 2) > 1) {
-      lua_pushnil(lua);
-      lua_rawseti(lua, 2, static_cast<lua_Integer>(lua_rawlen(lua, 2)));
-    }
-    lua_pushcfunction(lua, [](lua_State* state) { return CallForScript(state, "require", SearchWithLoader, nullptr); });
-    lua_rawseti(lua, 2, 2);
-  });
-  // Last, since a constructor that fails leaves no destructor to take it away; asked for within the constructor, the
-  // device outlives the state.
-  Device::Current().releasingFreedMemory.AddListener(releaseSpare_);
+  try {
+    Protected(Raw(), [](lua_State* lua) {
+      luaL_openlibs(lua);
+      lua_register(lua, "print", Print);
+      lua_getglobal(lua, "package");
+      lua_getfield(lua, 1, "searchers");
+      // The first is that of the built-in modules, and stays.
+      while (lua_rawlen(lua, 2) > 1) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, 2, static_cast<lua_Integer>(lua_rawlen(lua, 2)));
+      }
+      lua_pushcfunction(lua,
+                        [](lua_State* state) { return CallForScript(state, "require", SearchWithLoader, nullptr); });
+      lua_rawseti(lua, 2, 2);
+    });
+    // Added last, since nothing would take it away were the constructor to throw after it. Asked for here, the device
+    // outlives the state.
+    Device::Current().releasingFreedMemory.AddListener(releaseSpare_);
+  } catch (...) {
+    // A constructor that throws runs no destructor, so the state closes here and gives its memory back to the heap.
+    lua_close(std::exchange(*mainThread_, nullptr));
+    throw;
+  }
 }
 
 // Off until a script turns them on with warn("@on"); a message may come in pieces.

@@ -1,6 +1,7 @@
 // A game makes garbage every frame. The same script runs on the interpreter's heap and on Lua's own allocator, which
-// is only `realloc` and `free`, in turns in one process: each frame makes small tables and strings and drops them,
-// over a live set that the collector must walk.
+// is only `realloc` and `free`, in turns in one process: each frame makes small tables and strings in a list that
+// passes 128 KiB, and drops them, over a live set that the collector must walk. The group compares the time and the
+// main thread's page faults.
 #include <lua.hpp>
 #include <sys/resource.h>
 

@@ -1,8 +1,8 @@
 // A list of pairs, such as headers or weights, crosses as a table by key that keeps the list's order: `pairs` walks it
-// in that order, and a key that a script adds goes last. One that it sets with `rawset` passes by the bookkeeping: it
-// comes after all of those, unless the table had that key before, whose place it then takes again. A table comes back
-// in the order that `pairs` gives, so one with a `__pairs` of its own is read in its own order, and a plain one in
-// Lua's.
+// in that order, and a key that a script adds goes last. One that it sets with `rawset` passes by the bookkeeping and
+// comes after all of those, unless the table had that key before; then it takes that key's old place again. A table
+// comes back in the order that `pairs` gives, so one with a `__pairs` of its own is read in its own order, and a plain
+// one in Lua's.
 #pragma once
 
 #include <functional>

@@ -304,8 +304,8 @@ void LuaHeap::ReleaseMapping(void* mapping, size_t mappedClass) {
 }
 
 // Makes room among what is kept for `bytes` more, by giving back the largest of the kept mappings first: a mapping
-// serves only blocks of its own size, where a chunk serves any. Where the spare chunks alone leave no room, nothing
-// is given back for it.
+// serves only blocks of its own size, where a chunk serves any. When the spare chunks alone leave no room, nothing is
+// given back, and the block that was to be kept goes back instead.
 bool LuaHeap::MakeRoom(size_t bytes) {
   if (static_cast<size_t>(spareChunks_) * kChunkBytes + bytes > kMostSpareBytes) return false;
   for (size_t mappedClass = kMappedClasses; spareBytes_ + bytes > kMostSpareBytes && mappedClass-- > 0;) {

@@ -9,14 +9,14 @@
 // A game makes garbage every frame, and a collection frees about as much as the script holds: were that given back to
 // the system at once, the next frames would fault it in again page by page. So a chunk whose blocks are all free again
 // is kept for the next that any size needs, and a freed mapping for the next block of its size, up to 64 MB in all,
-// as much as the window keeps at the top of the C library's heap. What lies past that goes back to the system at once,
-// the largest kept mappings first, and all of it when the game asks (`ReleaseSpare`, which
-// Device::ReleaseFreedMemory reaches through the Lua state). A few long-lived blocks among much garbage still hold
-// their chunks: only a chunk that is wholly free is kept or given back.
+// as much as the window keeps at the top of the C library's heap. Past that, kept mappings go back to make room, the
+// largest first, and a block for which the kept chunks alone leave no room goes back itself. All of it goes back when
+// the game asks (`ReleaseSpare`, which Device::ReleaseFreedMemory reaches through the Lua state). A few long-lived
+// blocks among much garbage still hold their chunks: only a chunk that is wholly free is kept or given back.
 //
-// Under AddressSanitizer every block has a margin past what was asked for, and is poisoned from the end of the request
-// to its own end, so that a write past the end is reported as it is in the system's heap; and whole while it is free,
-// so that a use after it was freed is reported until the block is handed out again.
+// Under AddressSanitizer a block of a chunk or a mapping has a margin past what was asked for, and what lies past the
+// request is poisoned, so that a write past the end is reported as it is in the system's heap. The whole block is
+// poisoned while it is free, so that a use after it was freed is reported until the block is handed out again.
 //
 // Nothing here throws: a request that the system cannot meet answers null, which the interpreter raises as its own
 // "not enough memory", and the heap is then as it was.
@@ -49,7 +49,7 @@ class LuaHeap {
   // The chunks and mappings that the heap holds of the system, in use or kept for reuse.
   int ChunkCount() const { return chunkCount_; }
   int MappingCount() const { return mappingCount_; }
-  // What of those is kept for reuse.
+  // How many bytes of those are kept for reuse.
   size_t SpareBytes() const { return spareBytes_; }
   // How many chunks and mappings the heap has asked the system for since it began.
   int MappedSoFar() const { return mappedSoFar_; }
@@ -57,7 +57,7 @@ class LuaHeap {
  private:
   struct Chunk;
   struct FreeBlock;
-  // Of where a block of a given size lies: none for no block, a chunk, the C library or a mapping of its own.
+  // Where a block of a given size lies: nowhere, in a chunk, in the C library's heap or in a mapping of its own.
   enum class Kind { None, Pooled, Allocated, Mapped };
 
   static constexpr size_t kGrain = 16;

@@ -18,10 +18,10 @@ constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMinSide = 160;
 // The software rasteriser takes some megabytes of scratch memory for each draw call, in blocks of less than 128 KiB,
 // and frees it again. Were the top of the heap handed back to the system each time, every frame would fault it in
-// anew, page by page, so up to this much is kept at the top of each heap. Device::ReleaseFreedMemory hands back that of
-// the main thread's heap, and the free pages inside every heap, but not the top of a worker thread's heap, which the C
-// library trims only as a block is freed there and then only past this much, more than such a heap can hold: a worker
-// keeps what it freed at the top of its heap for its next blocks.
+// anew, page by page, so up to this much is kept at the top of each heap. Device::ReleaseFreedMemory hands back the top
+// of the main thread's heap and the free pages inside every heap. The top of a worker thread's heap stays: the C
+// library trims it only as a block is freed there, and only past this much, which such a heap cannot reach. So a
+// worker keeps what it freed for its next blocks.
 // Setting this also keeps the C library from raising, as it otherwise does, the size from which it maps a block on its
 // own, which stays at 128 KiB. A larger block, such as a decoded picture, is mapped, and goes back to the system as
 // soon as it is freed, unless its thread's heap had room for it, at the top or in a free block: then it is carved from

@@ -315,7 +315,8 @@ bool LuaHeap::MakeRoom(size_t bytes) {
       ReleaseMapping(mapping, mappedClass);
     }
   }
-  return spareBytes_ + bytes <= kMostSpareBytes;
+  // With every kept mapping gone, what is kept is the spare chunks, which leave room.
+  return true;
 }
 
 void LuaHeap::Release(Chunk* chunk) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 
 namespace brenix {
@@ -23,8 +24,17 @@ namespace {
 constexpr size_t kChunkBytes = 64 << 10;
 // The chunk's own record comes first, and keeps the blocks after it aligned as the C library's are.
 constexpr size_t kRecordBytes = 64;
-// Of chunks and mappings together: what the window keeps at the top of the C library's heap.
-constexpr size_t kMostSpareBytes = 64 << 20;
+constexpr size_t kPageBytes = 4 << 10;
+// A mapping's record comes first, and keeps its block aligned as the C library's are.
+constexpr size_t kHeaderBytes = 32;
+// What may be kept however little the interpreter holds: as much as the window keeps at the top of the C library's
+// heap.
+constexpr size_t kLeastKept = 64 << 20;
+// A mapped block that grows takes a kept mapping of up to this many times what it needs, and keeps the rest for its
+// next growth.
+constexpr size_t kMostTakenForGrowth = 16;
+// How many kept mappings of the right size to look through for one that is long enough.
+constexpr int kMostLookedAt = 8;
 
 #ifdef BRENIX_ADDRESS_SANITIZER
 // Past every block, so that a write beyond what was asked for lands in poisoned memory.
@@ -33,19 +43,24 @@ constexpr size_t kMargin = 1;
 // From the sanitizer's heap, whose leak check then sees what Lua's blocks point at.
 void* MapChunk() { return std::aligned_alloc(kChunkBytes, kChunkBytes); }
 void UnmapChunk(void* chunk) { std::free(chunk); }
-constexpr size_t kPageBytes = 4 << 10;
-void* MapPages(size_t bytes) { return std::aligned_alloc(kPageBytes, bytes); }
-void UnmapPages(void* pages, size_t) { std::free(pages); }
+void Watch(const void* pages, size_t bytes) { __lsan_register_root_region(pages, bytes); }
+void Unwatch(const void* pages, size_t bytes) {
+  __lsan_unregister_root_region(pages, bytes);
+  ASAN_UNPOISON_MEMORY_REGION(pages, bytes);
+}
 #else
 constexpr size_t kMargin = 0;
+
+void Watch(const void*, size_t) {}
+void Unwatch(const void*, size_t) {}
+#endif
 
 void* MapPages(size_t bytes) {
   void* const mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return mapped == MAP_FAILED ? nullptr : mapped;
 }
 
-void UnmapPages(void* pages, size_t bytes) { munmap(pages, bytes); }
-
+#ifndef BRENIX_ADDRESS_SANITIZER
 // Straight from the system, aligned to its size, and given back whole: pages that are never used are never touched.
 void* MapChunk() {
   auto* const start = static_cast<std::byte*>(MapPages(2 * kChunkBytes));
@@ -59,6 +74,12 @@ void* MapChunk() {
 
 void UnmapChunk(void* chunk) { munmap(chunk, kChunkBytes); }
 #endif
+
+// What the interpreter may touch of a block: all that it asked for, and nothing after.
+void Expose(void* block, size_t blockBytes, size_t size) {
+  ASAN_POISON_MEMORY_REGION(block, blockBytes);
+  ASAN_UNPOISON_MEMORY_REGION(block, size);
+}
 
 }  // namespace
 
@@ -88,7 +109,7 @@ struct LuaHeap::Chunk {
     previous = next = nullptr;
   }
 
-  // In the list of those with room of its size, or of the spare ones.
+  // In the list of those with room of its size.
   Chunk* previous = nullptr;
   Chunk* next = nullptr;
   FreeBlock* freeBlocks = nullptr;
@@ -99,6 +120,35 @@ struct LuaHeap::Chunk {
   size_t live = 0;
 };
 
+struct LuaHeap::Mapping {
+  static Mapping* Of(void* block) { return reinterpret_cast<Mapping*>(static_cast<std::byte*>(block) - kHeaderBytes); }
+
+  void* Block() { return reinterpret_cast<std::byte*>(this) + kHeaderBytes; }
+  // What the interpreter may touch of it: the size that it asked for last.
+  void Expose(size_t newSize) {
+    size = newSize;
+    brenix::Expose(Block(), bytes - kHeaderBytes, size);
+  }
+
+  size_t bytes;
+  size_t size;
+  // Among those in use.
+  Mapping* previous;
+  Mapping* next;
+};
+
+// Written over the start of a chunk or a mapping while it is kept.
+struct LuaHeap::Spare {
+  // Among all that is kept, in the order in which it was freed.
+  Spare* older;
+  Spare* newer;
+  // In its list.
+  Spare* previous;
+  Spare* next;
+  size_t bytes;
+  size_t list;
+};
+
 size_t LuaHeap::ClassOf(size_t size) { return (size + kMargin + kGrain - 1) / kGrain; }
 
 LuaHeap::Kind LuaHeap::KindOf(size_t size) {
@@ -107,44 +157,30 @@ LuaHeap::Kind LuaHeap::KindOf(size_t size) {
   return size + kMargin < kMappedFrom ? Kind::Allocated : Kind::Mapped;
 }
 
-// Four sizes to each doubling: a block of more than 2^(k-1) bytes and at most 2^k is mapped in steps of 2^(k-3), so
-// that a mapping is at most a quarter larger than the block that it holds.
-std::optional<size_t> LuaHeap::MappedClassOf(size_t size) {
-  const int shift = std::bit_width(size + kMargin - 1);
-  if (shift > kMostMappedShift) return std::nullopt;
+// The whole pages that hold a block, its margin and the mapping's record; none for a block too large for any system.
+size_t LuaHeap::PagesFor(size_t size) {
+  if (size > (size_t{1} << kMostMappedShift)) return 0;
+  return (size + kHeaderBytes + kMargin + kPageBytes - 1) / kPageBytes * kPageBytes;
+}
+
+// Four sizes to each doubling: a mapping of more than 2^(k-1) bytes and at most 2^k is listed in steps of 2^(k-3).
+size_t LuaHeap::ListOf(size_t mappingBytes) {
+  const int shift = std::max(static_cast<int>(std::bit_width(mappingBytes - 1)), kFirstMappedShift);
   const size_t half = size_t{1} << (shift - 1), step = half >> 2;
-  const size_t steps = (size + kMargin - half + step - 1) / step;
-  return static_cast<size_t>(shift - kFirstMappedShift) * kMappedStepsADoubling + steps - 1;
+  const size_t steps = mappingBytes > half ? (mappingBytes - half + step - 1) / step : 1;
+  return 1 + static_cast<size_t>(shift - kFirstMappedShift) * kMappedStepsADoubling + steps - 1;
 }
-
-size_t LuaHeap::MappedBytes(size_t mappedClass) {
-  const int shift = kFirstMappedShift + static_cast<int>(mappedClass / kMappedStepsADoubling);
-  const size_t half = size_t{1} << (shift - 1);
-  return half + (mappedClass % kMappedStepsADoubling + 1) * (half >> 2);
-}
-
-namespace {
-
-// What the interpreter may touch of a block: all that it asked for, and nothing after.
-void Expose(void* block, size_t blockBytes, size_t size) {
-  ASAN_POISON_MEMORY_REGION(block, blockBytes);
-  ASAN_UNPOISON_MEMORY_REGION(block, size);
-}
-
-}  // namespace
 
 // The state is closed first, which gives every block back, so only what is kept for reuse is left.
 LuaHeap::~LuaHeap() { ReleaseSpare(); }
 
 void LuaHeap::ReleaseSpare() {
-  while (Chunk* const chunk = spare_) {
-    chunk->UnlinkFrom(spare_);
-    --spareChunks_;
-    spareBytes_ -= kChunkBytes;
-    Release(chunk);
-  }
-  for (size_t mappedClass = 0; mappedClass < kMappedClasses; ++mappedClass) {
-    while (void* const mapping = PopSpareMapping(mappedClass)) ReleaseMapping(mapping, mappedClass);
+  while (oldest_) Discard(oldest_);
+  // What a grown block took beyond its needs.
+  for (Mapping* mapping = inUse_; mapping; mapping = mapping->next) {
+    if (PagesFor(mapping->size) == mapping->bytes) continue;
+    ShrinkInPlace(mapping, PagesFor(mapping->size));
+    mapping->Expose(mapping->size);
   }
 }
 
@@ -156,13 +192,17 @@ void* LuaHeap::Reallocate(void* block, size_t oldSize, size_t newSize) {
   const Kind was = block ? KindOf(oldSize) : Kind::None, will = KindOf(newSize);
   const auto ofTheCLibrary = [](Kind kind) { return kind == Kind::None || kind == Kind::Allocated; };
   if (ofTheCLibrary(was) && ofTheCLibrary(will)) {
-    if (will == Kind::None) return std::free(block), nullptr;
-    return Refused() ? nullptr : std::realloc(block, newSize);
+    if (will == Kind::None) return Delete(was, block, oldSize), nullptr;
+    void* const made =
+        AskTheSystem(newSize > oldSize ? newSize - oldSize : 0, [&] { return std::realloc(block, newSize); });
+    if (made) allocatedBytes_ = allocatedBytes_ - oldSize + newSize;
+    return made;
   }
-  if (was == will && SameRoom(was, oldSize, newSize)) {
-    Expose(block, RoomOf(was, newSize), newSize);
+  if (was == Kind::Pooled && will == Kind::Pooled && ClassOf(oldSize) == ClassOf(newSize)) {
+    Expose(block, ClassOf(newSize) * kGrain, newSize);
     return block;
   }
+  if (was == Kind::Mapped && will == Kind::Mapped) return ResizeMapping(block, oldSize, newSize);
   void* const made = New(will, newSize);
   if (will != Kind::None && !made) return nullptr;
   if (block) {
@@ -172,21 +212,16 @@ void* LuaHeap::Reallocate(void* block, size_t oldSize, size_t newSize) {
   return made;
 }
 
-bool LuaHeap::SameRoom(Kind kind, size_t oldSize, size_t newSize) {
-  if (kind == Kind::Pooled) return ClassOf(oldSize) == ClassOf(newSize);
-  return kind == Kind::Mapped && MappedClassOf(oldSize) == MappedClassOf(newSize);
-}
-
-size_t LuaHeap::RoomOf(Kind kind, size_t size) {
-  return kind == Kind::Pooled ? ClassOf(size) * kGrain : MappedBytes(*MappedClassOf(size));
-}
-
 void* LuaHeap::New(Kind kind, size_t size) {
   switch (kind) {
     case Kind::None: return nullptr;
     case Kind::Pooled: return Take(ClassOf(size), size);
-    case Kind::Allocated: return Refused() ? nullptr : std::malloc(size);
-    case Kind::Mapped: return TakeMapping(size);
+    case Kind::Allocated: {
+      void* const made = AskTheSystem(size, [&] { return std::malloc(size); });
+      if (made) allocatedBytes_ += size;
+      return made;
+    }
+    case Kind::Mapped: return NewMapping(size);
   }
   return nullptr;
 }
@@ -195,8 +230,20 @@ void LuaHeap::Delete(Kind kind, void* block, size_t size) {
   switch (kind) {
     case Kind::None: return;
     case Kind::Pooled: return Give(block, ClassOf(size));
-    case Kind::Allocated: return std::free(block);
-    case Kind::Mapped: return GiveMapping(block, *MappedClassOf(size));
+    case Kind::Allocated: allocatedBytes_ -= size; return std::free(block);
+    case Kind::Mapped: return GiveMapping(Mapping::Of(block));
+  }
+}
+
+// A request that the system refuses is made once more, after what is kept has gone back to it.
+template <class Request>
+auto LuaHeap::AskTheSystem(size_t bytes, Request request) -> decltype(request()) {
+  for (bool again = false;; again = true) {
+    if (!Refused(bytes)) {
+      if (const auto made = request()) return made;
+    }
+    if (again || spareBytes_ == 0) return nullptr;
+    ReleaseSpare();
   }
 }
 
@@ -232,98 +279,179 @@ void LuaHeap::Give(void* block, size_t sizeClass) {
     return;
   }
   if (!wasFull) chunk->UnlinkFrom(withRoom_[sizeClass]);
-  Retire(chunk);
+  chunk->~Chunk();
+  Keep(chunk, kChunkBytes, kChunkList);
 }
 
 LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
-  static_assert(sizeof(Chunk) <= kRecordBytes);
-  Chunk* chunk = spare_;
-  if (chunk) {
-    chunk->UnlinkFrom(spare_);
-    --spareChunks_;
-    spareBytes_ -= kChunkBytes;
+  static_assert(sizeof(Chunk) <= kRecordBytes && sizeof(Spare) <= kRecordBytes);
+  void* memory = kept_[kChunkList];
+  if (memory) {
+    Unkeep(static_cast<Spare*>(memory));
   } else {
-    void* const memory = Refused() ? nullptr : MapChunk();
+    memory = AskTheSystem(kChunkBytes, MapChunk);
     if (!memory) return nullptr;
-    chunk = new (memory) Chunk;
     ++chunkCount_;
     ++mappedSoFar_;
+    heldBytes_ += kChunkBytes;
   }
+  auto* const chunk = new (memory) Chunk;
   chunk->blockBytes = sizeClass * kGrain;
-  chunk->freeBlocks = nullptr;
   chunk->untouched = chunk->Blocks();
   chunk->end = chunk->untouched + (kChunkBytes - kRecordBytes) / chunk->blockBytes * chunk->blockBytes;
-  chunk->live = 0;
   ASAN_POISON_MEMORY_REGION(chunk->Blocks(), kChunkBytes - kRecordBytes);
   return chunk;
 }
 
-void LuaHeap::Retire(Chunk* chunk) {
-  if (!MakeRoom(kChunkBytes)) return Release(chunk);
-  chunk->LinkInto(spare_);
-  ++spareChunks_;
-  spareBytes_ += kChunkBytes;
+void LuaHeap::Release(Chunk* chunk) {
+  ASAN_UNPOISON_MEMORY_REGION(chunk, kChunkBytes);
+  UnmapChunk(chunk);
+  --chunkCount_;
+  heldBytes_ -= kChunkBytes;
 }
 
-void* LuaHeap::TakeMapping(size_t size) {
-  const std::optional<size_t> mappedClass = MappedClassOf(size);
-  if (!mappedClass) return nullptr;
-  void* block = PopSpareMapping(*mappedClass);
-  if (!block) {
-    block = Refused() ? nullptr : MapPages(MappedBytes(*mappedClass));
-    if (!block) return nullptr;
+void* LuaHeap::NewMapping(size_t size) {
+  const size_t bytes = PagesFor(size);
+  if (bytes == 0) return nullptr;
+  Mapping* mapping = TakeKeptMapping(bytes, bytes + bytes / 4);
+  if (mapping) {
+    if (bytes * 5 <= mapping->bytes * 4) ShrinkInPlace(mapping, bytes);
+  } else {
+    mapping = static_cast<Mapping*>(AskTheSystem(bytes, [bytes] { return MapPages(bytes); }));
+    if (!mapping) return nullptr;
+    Watch(mapping, bytes);
+    mapping->bytes = bytes;
     ++mappingCount_;
     ++mappedSoFar_;
+    heldBytes_ += bytes;
   }
-  Expose(block, MappedBytes(*mappedClass), size);
-  return block;
+  LinkInUse(mapping);
+  mapping->Expose(size);
+  return mapping->Block();
 }
 
-void LuaHeap::GiveMapping(void* block, size_t mappedClass) {
-  const size_t bytes = MappedBytes(mappedClass);
-  if (!MakeRoom(bytes)) return ReleaseMapping(block, mappedClass);
-  ASAN_UNPOISON_MEMORY_REGION(block, sizeof(FreeBlock));
-  spareMappings_[mappedClass] = new (block) FreeBlock{spareMappings_[mappedClass]};
-  ASAN_POISON_MEMORY_REGION(block, bytes);
-  spareBytes_ += bytes;
+// A block that grows past its mapping is copied into a kept mapping, which already has its pages, or else moves its
+// own pages into a longer mapping. One that shrinks stays where it is.
+void* LuaHeap::ResizeMapping(void* block, size_t oldSize, size_t newSize) {
+  Mapping* mapping = Mapping::Of(block);
+  const size_t bytes = PagesFor(newSize), had = mapping->bytes;
+  if (bytes == 0) return nullptr;
+  if (bytes <= had) {
+    // A shrink to less than half gives the pages past the block back; the rest stays for the block to grow again,
+    // as a growth keeps what it took.
+    if (newSize < oldSize && bytes * 2 < had) ShrinkInPlace(mapping, bytes);
+    mapping->Expose(newSize);
+    return block;
+  }
+  if (Mapping* const kept = TakeKeptMapping(bytes, bytes * kMostTakenForGrowth)) {
+    LinkInUse(kept);
+    kept->Expose(newSize);
+    std::memcpy(kept->Block(), block, oldSize);
+    GiveMapping(mapping);
+    return kept->Block();
+  }
+  UnlinkInUse(mapping);
+  Unwatch(mapping, had);
+  void* const moved = AskTheSystem(bytes - had, [&]() -> void* {
+    void* const pages = mremap(mapping, had, bytes, MREMAP_MAYMOVE);
+    return pages == MAP_FAILED ? nullptr : pages;
+  });
+  // Refused, the block is where it was, as it was.
+  if (moved) {
+    mapping = static_cast<Mapping*>(moved);
+    mapping->bytes = bytes;
+    heldBytes_ += bytes - had;
+  }
+  Watch(mapping, mapping->bytes);
+  LinkInUse(mapping);
+  mapping->Expose(moved ? newSize : oldSize);
+  return moved ? mapping->Block() : nullptr;
 }
 
-void* LuaHeap::PopSpareMapping(size_t mappedClass) {
-  FreeBlock* const mapping = spareMappings_[mappedClass];
-  if (!mapping) return nullptr;
-  ASAN_UNPOISON_MEMORY_REGION(mapping, sizeof(FreeBlock));
-  spareMappings_[mappedClass] = mapping->next;
-  spareBytes_ -= MappedBytes(mappedClass);
+// The latest freed of the shortest kept mappings that hold at least `bytes` and at most `most`.
+LuaHeap::Mapping* LuaHeap::TakeKeptMapping(size_t bytes, size_t most) {
+  const size_t first = ListOf(bytes), last = std::min(ListOf(most), kLists - 1);
+  Spare* found = kept_[first];
+  for (int looked = 0; found && found->bytes < bytes && looked < kMostLookedAt; ++looked) found = found->next;
+  if (found && found->bytes < bytes) found = nullptr;
+  for (size_t list = first + 1; !found && list <= last; ++list) found = kept_[list];
+  if (!found || found->bytes > most) return nullptr;
+  const size_t length = found->bytes;
+  Unkeep(found);
+  auto* const mapping = reinterpret_cast<Mapping*>(found);
+  mapping->bytes = length;
   return mapping;
 }
 
-void LuaHeap::ReleaseMapping(void* mapping, size_t mappedClass) {
-  ASAN_UNPOISON_MEMORY_REGION(mapping, MappedBytes(mappedClass));
-  UnmapPages(mapping, MappedBytes(mappedClass));
-  --mappingCount_;
-}
-
-// Makes room among what is kept for `bytes` more, by giving back the largest of the kept mappings first: a mapping
-// serves only blocks of its own size, where a chunk serves any. When the spare chunks alone leave no room, nothing is
-// given back, and the block that was to be kept goes back instead.
-bool LuaHeap::MakeRoom(size_t bytes) {
-  if (static_cast<size_t>(spareChunks_) * kChunkBytes + bytes > kMostSpareBytes) return false;
-  for (size_t mappedClass = kMappedClasses; spareBytes_ + bytes > kMostSpareBytes && mappedClass-- > 0;) {
-    while (spareBytes_ + bytes > kMostSpareBytes) {
-      void* const mapping = PopSpareMapping(mappedClass);
-      if (!mapping) break;
-      ReleaseMapping(mapping, mappedClass);
-    }
+// The pages past `bytes` go back; should the system not take them, the mapping stays as long as it was.
+void LuaHeap::ShrinkInPlace(Mapping* mapping, size_t bytes) {
+  const size_t had = mapping->bytes;
+  Unwatch(mapping, had);
+  if (mremap(mapping, had, bytes, 0) != MAP_FAILED) {
+    mapping->bytes = bytes;
+    heldBytes_ -= had - bytes;
   }
-  // With every kept mapping gone, what is kept is the spare chunks, which leave room.
-  return true;
+  Watch(mapping, mapping->bytes);
 }
 
-void LuaHeap::Release(Chunk* chunk) {
-  ASAN_UNPOISON_MEMORY_REGION(chunk, kChunkBytes);
-  chunk->~Chunk();
-  UnmapChunk(chunk);
-  --chunkCount_;
+void LuaHeap::LinkInUse(Mapping* mapping) {
+  mapping->previous = nullptr;
+  mapping->next = inUse_;
+  if (inUse_) inUse_->previous = mapping;
+  inUse_ = mapping;
+}
+
+void LuaHeap::UnlinkInUse(Mapping* mapping) {
+  (mapping->previous ? mapping->previous->next : inUse_) = mapping->next;
+  if (mapping->next) mapping->next->previous = mapping->previous;
+}
+
+void LuaHeap::GiveMapping(Mapping* mapping) {
+  UnlinkInUse(mapping);
+  const size_t bytes = mapping->bytes;
+  ASAN_POISON_MEMORY_REGION(mapping, bytes);
+  ASAN_UNPOISON_MEMORY_REGION(mapping, sizeof(Spare));
+  Keep(mapping, bytes, ListOf(bytes));
+}
+
+void LuaHeap::Release(Mapping* mapping) {
+  const size_t bytes = mapping->bytes;
+  Unwatch(mapping, bytes);
+  munmap(mapping, bytes);
+  --mappingCount_;
+  heldBytes_ -= bytes;
+}
+
+// Keeps a chunk or a mapping as the latest freed, and gives back what was freed longest ago while more is kept than
+// the rule allows. One that the rule could never keep goes back alone.
+void LuaHeap::Keep(void* memory, size_t bytes, size_t list) {
+  auto* const spare = new (memory)
+      Spare{.older = newest_, .newer = nullptr, .previous = nullptr, .next = kept_[list], .bytes = bytes, .list = list};
+  (newest_ ? newest_->newer : oldest_) = spare;
+  newest_ = spare;
+  if (spare->next) spare->next->previous = spare;
+  kept_[list] = spare;
+  spareBytes_ += bytes;
+  if (bytes > MostKept()) return Discard(spare);
+  while (spareBytes_ > MostKept()) Discard(oldest_);
+}
+
+size_t LuaHeap::MostKept() const { return std::max(kLeastKept, heldBytes_ - spareBytes_ + allocatedBytes_); }
+
+void LuaHeap::Unkeep(Spare* spare) {
+  (spare->older ? spare->older->newer : oldest_) = spare->newer;
+  (spare->newer ? spare->newer->older : newest_) = spare->older;
+  (spare->previous ? spare->previous->next : kept_[spare->list]) = spare->next;
+  if (spare->next) spare->next->previous = spare->previous;
+  spareBytes_ -= spare->bytes;
+}
+
+void LuaHeap::Discard(Spare* spare) {
+  Unkeep(spare);
+  if (spare->list == kChunkList) return Release(reinterpret_cast<Chunk*>(spare));
+  auto* const mapping = reinterpret_cast<Mapping*>(spare);
+  mapping->bytes = spare->bytes;
+  Release(mapping);
 }
 
 }  // namespace brenix

@@ -3,20 +3,29 @@
 // Blocks of up to 256 bytes come from chunks of 64 KiB, each of which serves one size of block, so that what a script
 // makes lies together rather than among the engine's objects: a script that walks thousands of its tables each frame
 // then reads them in a stream instead of one cache miss at a time. Blocks of 128 KiB or more, which the C library under
-// the window's settings maps anew each time unless its heap has room, are mappings of the heap's own, in four sizes to
-// each doubling. Blocks between come from the C library.
+// the window's settings maps anew each time unless its heap has room, are mappings of the heap's own, a whole number of
+// pages each, which begin with a record of their length. Blocks between come from the C library.
+//
+// A mapped block that grows or shrinks into another length keeps its pages: the system moves them (`mremap`), so the
+// old and the new block never take memory at once, and a shrink is done in place or not at all, so it never fails.
+// Only a block of up to 1 MB that grows is copied instead, into a kept mapping that has room, since copying a little is
+// cheaper than faulting in new pages.
 //
 // A game makes garbage every frame, and a collection frees about as much as the script holds: were that given back to
 // the system at once, the next frames would fault it in again page by page. So a chunk whose blocks are all free again
-// is kept for the next that any size needs, and a freed mapping for the next block of its size, up to 64 MB in all,
-// as much as the window keeps at the top of the C library's heap. Past that, kept mappings go back to make room, the
-// largest first, and a block for which the kept chunks alone leave no room goes back itself. All of it goes back when
-// the game asks (`ReleaseSpare`, which Device::ReleaseFreedMemory reaches through the Lua state). A few long-lived
-// blocks among much garbage still hold their chunks: only a chunk that is wholly free is kept or given back.
+// is kept for the next that any size needs, and a freed mapping for the next block that fits in it. What is kept is
+// bounded by one rule, for chunks and mappings alike: at most the larger of 64 MB and what the interpreter holds in use
+// (its chunks and mappings with blocks out, and its blocks of the C library). Past that, what was freed longest ago
+// goes back first. So a cycle's garbage over a large live set is kept for the next cycle, and once a large live set is
+// let go, all but 64 MB of it goes back as the collector frees it. All of it goes back when the game asks
+// (`ReleaseSpare`, which Device::ReleaseFreedMemory reaches through the Lua state), and before the heap answers that
+// the system has no memory: a request that the system refuses is asked again once what is kept is given back. A few
+// long-lived blocks among much garbage still hold their chunks: only a chunk that is wholly free is kept or given back.
 //
-// Under AddressSanitizer a block of a chunk or a mapping has a margin past what was asked for, and what lies past the
-// request is poisoned, so that a write past the end is reported as it is in the system's heap. The whole block is
-// poisoned while it is free, so that a use after it was freed is reported until the block is handed out again.
+// Under AddressSanitizer a block has a margin past what was asked for, and what lies past the request is poisoned, so
+// that a write past the end is reported as it is in the system's heap. The whole block is poisoned while it is free, so
+// that a use after it was freed is reported until the block is handed out again. The leak check reads the mappings as
+// it reads the heap.
 //
 // Nothing here throws: a request that the system cannot meet answers null, which the interpreter raises as its own
 // "not enough memory", and the heap is then as it was.
@@ -25,7 +34,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <optional>
 
 namespace brenix {
 
@@ -39,9 +47,10 @@ class LuaHeap {
   // The interpreter's allocation function, with the heap as its user data.
   static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize);
 
-  // Asked before each request that the heap makes of the system, for a chunk, a mapping or a block of the C library:
-  // true makes that request fail, as when the system has no memory left. For tests.
-  void SetRefusal(std::function<bool()> refuse) { refuse_ = std::move(refuse); }
+  // Asked before each request that the heap makes of the system, for a chunk, a mapping, the growth of a mapping or a
+  // block of the C library, with the bytes that the request adds to what the heap holds: true makes that request
+  // fail, as when the system has no memory left. For tests.
+  void SetRefusal(std::function<bool(size_t bytes)> refuse) { refuse_ = std::move(refuse); }
 
   // Gives back to the system every chunk and mapping that is kept for reuse.
   void ReleaseSpare();
@@ -49,7 +58,8 @@ class LuaHeap {
   // The chunks and mappings that the heap holds of the system, in use or kept for reuse.
   int ChunkCount() const { return chunkCount_; }
   int MappingCount() const { return mappingCount_; }
-  // How many bytes of those are kept for reuse.
+  // Their bytes, and how many of those are kept for reuse.
+  size_t HeldBytes() const { return heldBytes_; }
   size_t SpareBytes() const { return spareBytes_; }
   // How many chunks and mappings the heap has asked the system for since it began.
   int MappedSoFar() const { return mappedSoFar_; }
@@ -57,6 +67,8 @@ class LuaHeap {
  private:
   struct Chunk;
   struct FreeBlock;
+  struct Mapping;
+  struct Spare;
   // Where a block of a given size lies: nowhere, in a chunk, in the C library's heap or in a mapping of its own.
   enum class Kind { None, Pooled, Allocated, Mapped };
 
@@ -67,45 +79,61 @@ class LuaHeap {
   static constexpr size_t kMappedFrom = size_t{1} << kFirstMappedShift;
   // Far beyond what any system can map: a larger request is refused.
   static constexpr int kMostMappedShift = 46;
+  // Kept mappings are sorted by length, in four sizes to each doubling.
   static constexpr size_t kMappedStepsADoubling = 4;
-  static constexpr size_t kMappedClasses = (kMostMappedShift - kFirstMappedShift + 1) * kMappedStepsADoubling;
+  static constexpr size_t kMappedSizes = (kMostMappedShift - kFirstMappedShift + 1) * kMappedStepsADoubling;
+  // Kept chunks are in the first list, kept mappings in one list for each size after it.
+  static constexpr size_t kChunkList = 0;
+  static constexpr size_t kLists = 1 + kMappedSizes;
 
   static size_t ClassOf(size_t size);
   static Kind KindOf(size_t size);
-  static std::optional<size_t> MappedClassOf(size_t size);
-  static size_t MappedBytes(size_t mappedClass);
-  static bool SameRoom(Kind kind, size_t oldSize, size_t newSize);
-  static size_t RoomOf(Kind kind, size_t size);
+  static size_t PagesFor(size_t size);
+  static size_t ListOf(size_t mappingBytes);
 
   void* Reallocate(void* block, size_t oldSize, size_t newSize);
   void* New(Kind kind, size_t size);
   void Delete(Kind kind, void* block, size_t size);
+  template <class Request>
+  auto AskTheSystem(size_t bytes, Request request) -> decltype(request());
+  bool Refused(size_t bytes) const { return refuse_ && refuse_(bytes); }
 
   void* Take(size_t sizeClass, size_t size);
   void Give(void* block, size_t sizeClass);
   Chunk* NewChunk(size_t sizeClass);
-  void Retire(Chunk* chunk);
   void Release(Chunk* chunk);
 
-  void* TakeMapping(size_t size);
-  void GiveMapping(void* block, size_t mappedClass);
-  void* PopSpareMapping(size_t mappedClass);
-  void ReleaseMapping(void* mapping, size_t mappedClass);
+  void* NewMapping(size_t size);
+  void* ResizeMapping(void* block, size_t oldSize, size_t newSize);
+  Mapping* TakeKeptMapping(size_t bytes, size_t most);
+  void ShrinkInPlace(Mapping* mapping, size_t bytes);
+  void LinkInUse(Mapping* mapping);
+  void UnlinkInUse(Mapping* mapping);
+  void GiveMapping(Mapping* mapping);
+  void Release(Mapping* mapping);
 
-  bool MakeRoom(size_t bytes);
-  bool Refused() const { return refuse_ && refuse_(); }
+  void Keep(void* memory, size_t bytes, size_t list);
+  void Unkeep(Spare* spare);
+  void Discard(Spare* spare);
+  // The larger of 64 MB and what the interpreter holds in use.
+  size_t MostKept() const;
 
   // Of each size, the chunks that have a block to give.
   std::array<Chunk*, kClasses> withRoom_{};
-  // Empty chunks kept for the next that any size needs, and freed mappings for the next block of their size.
-  Chunk* spare_ = nullptr;
-  std::array<FreeBlock*, kMappedClasses> spareMappings_{};
-  int spareChunks_ = 0;
+  // What is kept: in each list the latest freed first, and all of it from the least recently freed on.
+  std::array<Spare*, kLists> kept_{};
+  Spare* oldest_ = nullptr;
+  // The mappings with a block out.
+  Mapping* inUse_ = nullptr;
+  Spare* newest_ = nullptr;
   size_t spareBytes_ = 0;
+  size_t heldBytes_ = 0;
+  // Of the blocks in the C library's heap.
+  size_t allocatedBytes_ = 0;
   int chunkCount_ = 0;
   int mappingCount_ = 0;
   int mappedSoFar_ = 0;
-  std::function<bool()> refuse_;
+  std::function<bool(size_t bytes)> refuse_;
 };
 
 }  // namespace brenix

@@ -33,7 +33,7 @@ struct Interpreter {
 
   // Answers what the script's own pcall says of the work, and whatever the work returned. While the work runs, the
   // heap asks `refuse` before each request to the system.
-  std::pair<bool, std::string> Run(const char* work, std::function<bool()> refuse = nullptr) {
+  std::pair<bool, std::string> Run(const char* work, std::function<bool(size_t)> refuse = nullptr) {
     lua_pushvalue(lua, 1);
     if (luaL_loadstring(lua, work) != LUA_OK) return {false, lua_tostring(lua, -1)};
     heap->SetRefusal(std::move(refuse));
@@ -58,7 +58,7 @@ TEST(LuaHeap, EveryRequestThatTheSystemRefusesReachesTheScriptAsLuasOwnErrorAndT
     SCOPED_TRACE("the system refuses from request " + std::to_string(refusedFrom) + " on");
     Interpreter interpreter;
     int requests = 0;
-    const auto [ok, what] = interpreter.Run(kWork, [&] { return ++requests >= refusedFrom; });
+    const auto [ok, what] = interpreter.Run(kWork, [&](size_t) { return ++requests >= refusedFrom; });
     if (ok) {
       EXPECT_EQ(what, done.second);
       EXPECT_GT(refusedFrom, 20) << "the work asks the system for little";
@@ -71,7 +71,7 @@ TEST(LuaHeap, EveryRequestThatTheSystemRefusesReachesTheScriptAsLuasOwnErrorAndT
     // A lone refusal, which the interpreter may meet by collecting and asking again.
     Interpreter once;
     int asked = 0;
-    const auto [onceOk, onceWhat] = once.Run(kWork, [&] { return ++asked == refusedFrom; });
+    const auto [onceOk, onceWhat] = once.Run(kWork, [&](size_t) { return ++asked == refusedFrom; });
     EXPECT_EQ(onceWhat, onceOk ? done.second : "not enough memory");
     EXPECT_EQ(once.Run(kWork), done);
   }
@@ -121,6 +121,73 @@ TEST(LuaHeap, ABlockTooLargeToKeepGoesBackAloneAndLeavesWhatIsKept) {
   LuaHeap::Allocate(&heap, huge, kHuge, 0);
   EXPECT_EQ(heap.SpareBytes(), kept);
   EXPECT_EQ(heap.MappingCount(), 4);
+}
+
+// Past 64 MB, what is kept follows what the interpreter holds: a collection over a large live set frees more than that.
+TEST(LuaHeap, ACyclesGarbageOverALargeLiveSetIsKeptForTheNextCycle) {
+  Interpreter interpreter;
+  ASSERT_EQ(interpreter.Run(R"(
+    live = {} for i = 1, 1000000 do live[i] = {i, tostring(i)} end
+    function cycle()
+      local made
+      for i = 1, 600000 do made = {x = i, y = made} end
+      made = nil
+      collectgarbage()
+    end
+    cycle())"),
+            std::pair(true, std::string()));
+  EXPECT_GT(interpreter.heap->SpareBytes(), 72u << 20) << "what one cycle let go";
+  const int mapped = interpreter.heap->MappedSoFar();
+  ASSERT_EQ(interpreter.Run("cycle() cycle()"), std::pair(true, std::string()));
+  EXPECT_EQ(interpreter.heap->MappedSoFar(), mapped);
+
+  ASSERT_EQ(interpreter.Run("live = nil collectgarbage()"), std::pair(true, std::string()));
+  EXPECT_LE(interpreter.heap->SpareBytes(), 64u << 20);
+}
+
+// The heap is refused whatever would take it past `most` bytes of the system, as under a limit of address space.
+std::function<bool(size_t)> LimitTo(const LuaHeap& heap, size_t most) {
+  return [&heap, most](size_t bytes) { return heap.HeldBytes() + bytes > most; };
+}
+
+TEST(LuaHeap, AnArrayGrowsByMovingItsPagesSoThatItReachesTheLimitAndShrinksInPlace) {
+  constexpr size_t kMegabyte = 1 << 20;
+  Interpreter interpreter;
+  // 2^22 entries of 16 bytes fit in 80 MB; were each growth a copy, the old and new arrays together would not.
+  const auto [ok, what] = interpreter.Run("grown = {} for i = 1, 1 << 23 do grown[#grown + 1] = i end",
+                                          LimitTo(*interpreter.heap, interpreter.heap->HeldBytes() + 80 * kMegabyte));
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(what, "not enough memory");
+  EXPECT_EQ(interpreter.Run("return #grown"), std::pair(true, std::to_string(1 << 22)));
+  EXPECT_EQ(interpreter.Run("for i = 1, #grown do assert(grown[i] == i) end return #grown").first, true);
+
+  // A mapped block that shrinks, by a little or by much, stays where it is, even when the system refuses everything.
+  LuaHeap heap;
+  auto* const block = static_cast<char*>(LuaHeap::Allocate(&heap, nullptr, 0, 4 * kMegabyte));
+  ASSERT_NE(block, nullptr);
+  for (size_t i = 0; i < kMegabyte; ++i) block[i] = static_cast<char>(i);
+  heap.SetRefusal([](size_t) { return true; });
+  for (const size_t size : {3 * kMegabyte, kMegabyte, kMegabyte / 4}) {
+    EXPECT_EQ(LuaHeap::Allocate(&heap, block, 4 * kMegabyte, size), block) << size;
+  }
+  EXPECT_LT(heap.HeldBytes(), kMegabyte / 2) << "the pages past it went back";
+  for (size_t i = 0; i < kMegabyte / 4; ++i) ASSERT_EQ(block[i], static_cast<char>(i)) << i;
+  LuaHeap::Allocate(&heap, block, kMegabyte / 4, 0);
+}
+
+TEST(LuaHeap, ARefusedRequestIsMadeAgainOnceWhatIsKeptWentBack) {
+  Interpreter interpreter;
+  LuaHeap& heap = *interpreter.heap;
+  ASSERT_EQ(interpreter.Run("local numbers = {} for i = 1, 2000000 do numbers[i] = i end numbers = nil "
+                            "collectgarbage() collectgarbage()"),
+            std::pair(true, std::string()));
+  ASSERT_GT(heap.SpareBytes(), 30u << 20) << "the array is kept";
+  // No more of the system than the heap holds now, kept memory included.
+  const auto [ok, what] =
+      interpreter.Run("made = {} for i = 1, 10000000 do made[i] = {i} end", LimitTo(heap, heap.HeldBytes()));
+  EXPECT_EQ(what, "not enough memory");
+  EXPECT_GT(interpreter.Run("return #made").second.size(), 5u) << "more than 100,000 tables in what was kept";
+  EXPECT_EQ(heap.SpareBytes(), 0u);
 }
 
 TEST(LuaHeap, AFramesGarbageIsMadeInWhatEarlierFramesLetGoWithoutAskingTheSystem) {
@@ -184,6 +251,24 @@ TEST(LuaHeapDeathTest, AWritePastTheEndOfABlockIsReportedBeforeTheNextBlock) {
     LuaHeap::Allocate(&heap, const_cast<char*>(lower), size, 0);
     LuaHeap::Allocate(&heap, upper, size, 0);
   }
+}
+
+// A mapped block that grows or shrinks, in its own pages or others', still ends where the interpreter asked.
+TEST(LuaHeapDeathTest, AWritePastTheEndOfAMappedBlockIsReportedOnceItGrewOrShrank) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr size_t kSizes[] = {200'000, 5'000'000, 4'000'000, 1'000'000, 300'000};
+  LuaHeap heap;
+  void* block = nullptr;
+  size_t had = 0;
+  for (const size_t size : kSizes) {
+    block = LuaHeap::Allocate(&heap, block, had, size);
+    ASSERT_NE(block, nullptr);
+    auto* const bytes = static_cast<volatile char*>(block);
+    bytes[size - 1] = 1;
+    EXPECT_DEATH(bytes[size] = 1, "AddressSanitizer") << size;
+    had = size;
+  }
+  LuaHeap::Allocate(&heap, block, had, 0);
 }
 
 TEST(LuaHeapDeathTest, AUseOfAFreedBlockIsReported) {

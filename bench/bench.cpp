@@ -58,6 +58,28 @@ void Compare(const std::string& what, double bound, const std::function<void()>&
          bestSubject / bestBaseline, bound);
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void CompareInPairs(const std::string& what, double bound, const std::function<void()>& subject,
+                    const std::function<void()>& baseline, int rounds) {
+  std::vector<double> subjects, baselines, ratios;
+  for (int round = 0; round < rounds; ++round) {
+    const bool subjectFirst = round % 2 == 0;
+    const double first = SecondsOf(subjectFirst ? subject : baseline);
+    const double second = SecondsOf(subjectFirst ? baseline : subject);
+    subjects.push_back(subjectFirst ? first : second);
+    baselines.push_back(subjectFirst ? second : first);
+    ratios.push_back(subjects.back() / baselines.back());
+  }
+  Report(fmt::format("{} (medians of {} rounds, {:.2f} ms against {:.2f} ms)", what, rounds, Median(subjects) * 1000,
+                     Median(baselines) * 1000),
+         Median(ratios), bound);
+}
+
 size_t AllocationsOf(const std::function<void()>& action) {
   const size_t before = allocations;
   action();

@@ -45,12 +45,6 @@ Figures Play(const std::vector<std::string>& arguments) {
   return figures;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 std::string Megabytes(double bytes) { return fmt::format("{:.0f} MB", bytes / 1e6); }
 
 // A dozen bundles of three pictures each, of 1,000 to 1,800 pixels a side.
@@ -78,8 +72,8 @@ void Measure() {
   PackPictures(folders.cacheFolder + "/content", folders.packageFolder);
   const Figures pictures = Play({ProgramPath("brenix-memory"), "pictures", folders.packageFolder, folders.dataFolder,
                                  std::to_string(kRounds), std::to_string(kGroups), std::to_string(kPicturesInAGroup)});
-  for (const auto& [which, held] :
-       {std::pair("the median round", Median(pictures.after)), std::pair("the last round", pictures.after.back())}) {
+  for (const auto& [which, held] : {std::pair("the median round", Bench::Median(pictures.after)),
+                                    std::pair("the last round", pictures.after.back())}) {
     Bench::Report(
         fmt::format("resident after releasing a group of pictures, {}, against before the first ({} against {})", which,
                     Megabytes(held), Megabytes(pictures.before)),

@@ -30,8 +30,9 @@ const Bench::Group kGroup("tween", [] {
   const Application application(Bench::FreshSettings());
   TweenPlayer& many = Shared<Crowd<10'000>>();
   TweenPlayer& few = Shared<Crowd<1'000>>();
-  // The large crowd is the one that other programs on the machine disturb, so it gets more tries at a quiet moment.
-  Bench::Compare("a step of 10,000 tweens / of 1,000", 11, [&] { Step(many); }, [&] { Step(few); }, kRounds);
+  // In pairs, since the best time of each crowd alone may come from moments at which the machine ran at different
+  // paces: one lucky round of the small crowd alone took the ratio past its bound.
+  Bench::CompareInPairs("a step of 10,000 tweens / of 1,000", 11, [&] { Step(many); }, [&] { Step(few); }, kRounds);
   Bench::Report("allocations in those steps", static_cast<double>(Bench::AllocationsOf([&] { Step(many); })), 0);
 });
 

@@ -64,9 +64,8 @@ LuaState::LuaState()
                         [](lua_State* state) { return CallForScript(state, "require", SearchWithLoader, nullptr); });
       lua_rawseti(lua, 2, 2);
     });
-    // Added last, since nothing would take it away were the constructor to throw after it. Asked for here, the device
-    // outlives the state.
-    Device::Current().releasingFreedMemory.AddListener(releaseSpare_);
+    // Added last, since nothing would take it away were the constructor to throw after it.
+    Device::FreedMemoryKeepers().AddListener(releaseSpare_);
   } catch (...) {
     // A constructor that throws runs no destructor, so the state closes here and gives its memory back to the heap.
     lua_close(std::exchange(*mainThread_, nullptr));
@@ -89,7 +88,7 @@ void LuaState::Warn(void* state, const char* piece, int continues) {
 }
 
 LuaState::~LuaState() {
-  Device::Current().releasingFreedMemory.RemoveListener(releaseSpare_);
+  Device::FreedMemoryKeepers().RemoveListener(releaseSpare_);
   lua_close(std::exchange(*mainThread_, nullptr));
 }
 

@@ -71,8 +71,14 @@ Device& Device::Current() { return Shared<Device>(); }
 void Device::SetKeepsScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 void Device::ReleaseFreedMemory() {
-  if (Application::Exists()) Current().releasingFreedMemory();
+  FreedMemoryKeepers()();
   malloc_trim(0);
+}
+
+// A static of its own, made before the first that joins it and so destroyed after the last.
+Event<>& Device::FreedMemoryKeepers() {
+  static Event<> keepers;
+  return keepers;
 }
 
 }  // namespace brenix

@@ -36,11 +36,15 @@ struct Device {
 
   void SetKeepsScreenAwake(bool awake);
 
-  // Hands freed memory back to the system: what those who listen to `releasingFreedMemory` keep for reuse, such as the
-  // interpreter, and what the C library will give back of its heaps (`window.cpp` says what it keeps). Main thread
-  // only.
+  // Hands freed memory back to the system: what those in `FreedMemoryKeepers` keep for reuse, such as the interpreter,
+  // and what the C library will give back of its heaps (`window.cpp` says what it keeps). Main thread only, since each
+  // keeper gives back on the calling thread and the interpreter's heap has no lock; it is called by scripts and by the
+  // routines of the asset cache and of the update, all of which run in the frame.
   static void ReleaseFreedMemory();
-  Event<> releasingFreedMemory;
+  // Those who keep freed memory for reuse, each of which gives it back when called. The process has one such list and
+  // the device none, so that joining it needs no application and makes no device; whoever joins it leaves it before
+  // going. Main thread only.
+  static Event<>& FreedMemoryKeepers();
 };
 
 }  // namespace brenix

@@ -117,7 +117,8 @@ class Interpreter {
   // Each frame is to answer `count`; `step` adds the game's step of the collector after it.
   void Frames(const char* function, int frames, lua_Integer count, bool step) {
     for (int frame = 0; frame < frames; ++frame) {
-      if (const lua_Integer made = Call(function, count); made != count) Fail("{} made {} of {}", function, made, count);
+      if (const lua_Integer made = Call(function, count); made != count)
+        Fail("{} made {} of {}", function, made, count);
       if (step) lua_gc(lua_, LUA_GCSTEP, 0);
     }
   }

@@ -61,14 +61,17 @@ void* MapPages(size_t bytes) {
 }
 
 #ifndef BRENIX_ADDRESS_SANITIZER
-// Straight from the system, aligned to its size, and given back whole: pages that are never used are never touched.
-void* MapChunk() {
-  auto* const start = static_cast<std::byte*>(MapPages(2 * kChunkBytes));
+// New chunks are carved from runs of this many bytes.
+constexpr size_t kRunBytes = 2 << 20;
+
+// Straight from the system, aligned to a chunk: pages that are never used are never touched.
+std::byte* MapAligned(size_t bytes) {
+  auto* const start = static_cast<std::byte*>(MapPages(bytes + kChunkBytes));
   if (!start) return nullptr;
   const size_t misalignment = reinterpret_cast<uintptr_t>(start) % kChunkBytes;
   const size_t head = misalignment ? kChunkBytes - misalignment : 0;
   if (head > 0) munmap(start, head);
-  if (const size_t tail = kChunkBytes - head; tail > 0) munmap(start + head + kChunkBytes, tail);
+  if (const size_t tail = kChunkBytes - head; tail > 0) munmap(start + head + bytes, tail);
   return start + head;
 }
 
@@ -176,6 +179,8 @@ LuaHeap::~LuaHeap() { ReleaseSpare(); }
 
 void LuaHeap::ReleaseSpare() {
   while (oldest_) Discard(oldest_);
+  if (runNext_ != runEnd_) munmap(runNext_, static_cast<size_t>(runEnd_ - runNext_));
+  runNext_ = runEnd_ = nullptr;
   // What a grown block took beyond its needs.
   for (Mapping* mapping = inUse_; mapping; mapping = mapping->next) {
     if (PagesFor(mapping->size) == mapping->bytes) continue;
@@ -289,7 +294,7 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
   if (memory) {
     Unkeep(static_cast<Spare*>(memory));
   } else {
-    memory = AskTheSystem(kChunkBytes, MapChunk);
+    memory = AskTheSystem(kChunkBytes, [this] { return NextChunk(); });
     if (!memory) return nullptr;
     ++chunkCount_;
     ++mappedSoFar_;
@@ -301,6 +306,22 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
   chunk->end = chunk->untouched + (kChunkBytes - kRecordBytes) / chunk->blockBytes * chunk->blockBytes;
   ASAN_POISON_MEMORY_REGION(chunk->Blocks(), kChunkBytes - kRecordBytes);
   return chunk;
+}
+
+// Chunks made one after another lie one after another, in the order in which the collector walks what is in them, which
+// the processor then reads ahead of it. The rest of a run costs address space, but no memory until it is used.
+void* LuaHeap::NextChunk() {
+#ifdef BRENIX_ADDRESS_SANITIZER
+  return MapChunk();
+#else
+  if (runNext_ == runEnd_) {
+    std::byte* const run = MapAligned(kRunBytes);
+    if (!run) return MapAligned(kChunkBytes);
+    runNext_ = run;
+    runEnd_ = run + kRunBytes;
+  }
+  return std::exchange(runNext_, runNext_ + kChunkBytes);
+#endif
 }
 
 void LuaHeap::Release(Chunk* chunk) {

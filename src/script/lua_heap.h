@@ -2,9 +2,11 @@
 //
 // Blocks of up to 256 bytes come from chunks of 64 KiB, each of which serves one size of block, so that what a script
 // makes lies together rather than among the engine's objects: a script that walks thousands of its tables each frame
-// then reads them in a stream instead of one cache miss at a time. Blocks of 128 KiB or more, which the C library under
-// the window's settings maps anew each time unless its heap has room, are mappings of the heap's own, a whole number of
-// pages each, which begin with a record of their length. Blocks between come from the C library.
+// then reads them in a stream instead of one cache miss at a time. New chunks are carved in turn from runs of 2 MB, so
+// that chunks made one after another lie one after another too, as the collector walks them. Blocks of 128 KiB or more,
+// which the C library under the window's settings maps anew each time unless its heap has room, are mappings of the
+// heap's own, a whole number of pages each, which begin with a record of their length. Blocks between come from the C
+// library.
 //
 // A mapped block that grows or shrinks into another length keeps its pages: the system moves them (`mremap`), so the
 // old and the new block never take memory at once, and a shrink is done in place or not at all, so it never fails.
@@ -101,6 +103,7 @@ class LuaHeap {
   void* Take(size_t sizeClass, size_t size);
   void Give(void* block, size_t sizeClass);
   Chunk* NewChunk(size_t sizeClass);
+  void* NextChunk();
   void Release(Chunk* chunk);
 
   void* NewMapping(size_t size);
@@ -123,9 +126,12 @@ class LuaHeap {
   // What is kept: in each list the latest freed first, and all of it from the least recently freed on.
   std::array<Spare*, kLists> kept_{};
   Spare* oldest_ = nullptr;
+  Spare* newest_ = nullptr;
   // The mappings with a block out.
   Mapping* inUse_ = nullptr;
-  Spare* newest_ = nullptr;
+  // What is left of the run that new chunks are carved from.
+  std::byte* runNext_ = nullptr;
+  std::byte* runEnd_ = nullptr;
   size_t spareBytes_ = 0;
   size_t heldBytes_ = 0;
   // Of the blocks in the C library's heap.

@@ -25,8 +25,9 @@ constexpr size_t kChunkBytes = 64 << 10;
 // The chunk's own record comes first, and keeps the blocks after it aligned as the C library's are.
 constexpr size_t kRecordBytes = 64;
 constexpr size_t kPageBytes = 4 << 10;
-// A mapping's record comes first, and keeps its block aligned as the C library's are.
-constexpr size_t kHeaderBytes = 32;
+// A mapping's record comes first, and keeps its block aligned as the C library's are; while the mapping is kept, the
+// record of what is kept takes its place, so that none of the block is touched.
+constexpr size_t kHeaderBytes = 64;
 // What may be kept however little the interpreter holds: as much as the window keeps at the top of the C library's
 // heap.
 constexpr size_t kLeastKept = 64 << 20;
@@ -156,14 +157,14 @@ size_t LuaHeap::ClassOf(size_t size) { return (size + kMargin + kGrain - 1) / kG
 
 LuaHeap::Kind LuaHeap::KindOf(size_t size) {
   if (size == 0) return Kind::None;
-  if (size + kMargin <= kLargestPooled) return Kind::Pooled;
-  return size + kMargin < kMappedFrom ? Kind::Allocated : Kind::Mapped;
+  if (size <= kLargestPooled - kMargin) return Kind::Pooled;
+  return size < kMappedFrom - kMargin ? Kind::Allocated : Kind::Mapped;
 }
 
 // The whole pages that hold a block, its margin and the mapping's record; none for a block too large for any system.
 size_t LuaHeap::PagesFor(size_t size) {
-  if (size > (size_t{1} << kMostMappedShift)) return 0;
-  return (size + kHeaderBytes + kMargin + kPageBytes - 1) / kPageBytes * kPageBytes;
+  constexpr size_t kMost = (size_t{1} << kMostMappedShift) - kHeaderBytes - kMargin;
+  return size > kMost ? 0 : (size + kHeaderBytes + kMargin + kPageBytes - 1) / kPageBytes * kPageBytes;
 }
 
 // Four sizes to each doubling: a mapping of more than 2^(k-1) bytes and at most 2^k is listed in steps of 2^(k-3).
@@ -200,7 +201,9 @@ void* LuaHeap::Reallocate(void* block, size_t oldSize, size_t newSize) {
     if (will == Kind::None) return Delete(was, block, oldSize), nullptr;
     void* const made =
         AskTheSystem(newSize > oldSize ? newSize - oldSize : 0, [&] { return std::realloc(block, newSize); });
-    if (made) allocatedBytes_ = allocatedBytes_ - oldSize + newSize;
+    if (!made) return nullptr;
+    allocatedBytes_ = allocatedBytes_ - oldSize + newSize;
+    if (newSize < oldSize) KeepNoMoreThanTheRule();
     return made;
   }
   if (was == Kind::Pooled && will == Kind::Pooled && ClassOf(oldSize) == ClassOf(newSize)) {
@@ -235,7 +238,10 @@ void LuaHeap::Delete(Kind kind, void* block, size_t size) {
   switch (kind) {
     case Kind::None: return;
     case Kind::Pooled: return Give(block, ClassOf(size));
-    case Kind::Allocated: allocatedBytes_ -= size; return std::free(block);
+    case Kind::Allocated:
+      std::free(block);
+      allocatedBytes_ -= size;
+      return KeepNoMoreThanTheRule();
     case Kind::Mapped: return GiveMapping(Mapping::Of(block));
   }
 }
@@ -247,7 +253,7 @@ auto LuaHeap::AskTheSystem(size_t bytes, Request request) -> decltype(request())
     if (!Refused(bytes)) {
       if (const auto made = request()) return made;
     }
-    if (again || spareBytes_ == 0) return nullptr;
+    if (again) return nullptr;
     ReleaseSpare();
   }
 }
@@ -335,9 +341,7 @@ void* LuaHeap::NewMapping(size_t size) {
   const size_t bytes = PagesFor(size);
   if (bytes == 0) return nullptr;
   Mapping* mapping = TakeKeptMapping(bytes, bytes + bytes / 4);
-  if (mapping) {
-    if (bytes * 5 <= mapping->bytes * 4) ShrinkInPlace(mapping, bytes);
-  } else {
+  if (!mapping) {
     mapping = static_cast<Mapping*>(AskTheSystem(bytes, [bytes] { return MapPages(bytes); }));
     if (!mapping) return nullptr;
     Watch(mapping, bytes);
@@ -360,7 +364,10 @@ void* LuaHeap::ResizeMapping(void* block, size_t oldSize, size_t newSize) {
   if (bytes <= had) {
     // A shrink to less than half gives the pages past the block back; the rest stays for the block to grow again,
     // as a growth keeps what it took.
-    if (newSize < oldSize && bytes * 2 < had) ShrinkInPlace(mapping, bytes);
+    if (newSize < oldSize && bytes * 2 < had) {
+      ShrinkInPlace(mapping, bytes);
+      KeepNoMoreThanTheRule();
+    }
     mapping->Expose(newSize);
     return block;
   }
@@ -428,6 +435,7 @@ void LuaHeap::UnlinkInUse(Mapping* mapping) {
 }
 
 void LuaHeap::GiveMapping(Mapping* mapping) {
+  static_assert(sizeof(Mapping) <= kHeaderBytes && sizeof(Spare) <= kHeaderBytes);
   UnlinkInUse(mapping);
   const size_t bytes = mapping->bytes;
   ASAN_POISON_MEMORY_REGION(mapping, bytes);
@@ -454,6 +462,11 @@ void LuaHeap::Keep(void* memory, size_t bytes, size_t list) {
   kept_[list] = spare;
   spareBytes_ += bytes;
   if (bytes > MostKept()) return Discard(spare);
+  KeepNoMoreThanTheRule();
+}
+
+// Also as less comes to be in use, which a block of the C library or a shrink gives back.
+void LuaHeap::KeepNoMoreThanTheRule() {
   while (spareBytes_ > MostKept()) Discard(oldest_);
 }
 

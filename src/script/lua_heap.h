@@ -8,10 +8,12 @@
 // heap's own, a whole number of pages each, which begin with a record of their length. Blocks between come from the C
 // library.
 //
-// A mapped block that grows or shrinks into another length keeps its pages: the system moves them (`mremap`), so the
-// old and the new block never take memory at once, and a shrink is done in place or not at all, so it never fails.
-// Only a block of up to 1 MB that grows is copied instead, into a kept mapping that has room, since copying a little is
-// cheaper than faulting in new pages.
+// A mapped block that grows past its pages takes a kept mapping of up to sixteen times what it needs, whose pages are
+// resident already, and keeps the rest for its next growths, which are then done in place; copying it there is cheaper
+// than faulting in new pages. Where nothing kept fits, it keeps its own pages, which the system moves (`mremap`), so
+// the old and the new block never take memory at once. A shrink to less than half gives the pages past the block back
+// in place, a smaller one keeps them for the block to grow again, and neither can fail. What a block holds past its
+// needs goes back with what is kept.
 //
 // A game makes garbage every frame, and a collection frees about as much as the script holds: were that given back to
 // the system at once, the next frames would fault it in again page by page. So a chunk whose blocks are all free again
@@ -21,7 +23,7 @@
 // goes back first. So a cycle's garbage over a large live set is kept for the next cycle, and once a large live set is
 // let go, all but 64 MB of it goes back as the collector frees it. All of it goes back when the game asks
 // (`ReleaseSpare`, which Device::ReleaseFreedMemory reaches through the Lua state), and before the heap answers that
-// the system has no memory: a request that the system refuses is asked again once what is kept is given back. A few
+// the system has no memory: a request that the system refuses is made once more after all of it went back. A few
 // long-lived blocks among much garbage still hold their chunks: only a chunk that is wholly free is kept or given back.
 //
 // Under AddressSanitizer a block has a margin past what was asked for, and what lies past the request is poisoned, so
@@ -49,9 +51,9 @@ class LuaHeap {
   // The interpreter's allocation function, with the heap as its user data.
   static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize);
 
-  // Asked before each request that the heap makes of the system, for a chunk, a mapping, the growth of a mapping or a
-  // block of the C library, with the bytes that the request adds to what the heap holds: true makes that request
-  // fail, as when the system has no memory left. For tests.
+  // Asked before the heap takes more memory, a new chunk, a mapping, the growth of a mapping or a block of the C
+  // library, with the bytes that it adds to what the heap holds: true makes that fail, as when the system has no memory
+  // left. For tests.
   void SetRefusal(std::function<bool(size_t bytes)> refuse) { refuse_ = std::move(refuse); }
 
   // Gives back to the system every chunk and mapping that is kept for reuse.
@@ -63,7 +65,7 @@ class LuaHeap {
   // Their bytes, and how many of those are kept for reuse.
   size_t HeldBytes() const { return heldBytes_; }
   size_t SpareBytes() const { return spareBytes_; }
-  // How many chunks and mappings the heap has asked the system for since it began.
+  // How many chunks and mappings the heap has made since it began, rather than reused.
   int MappedSoFar() const { return mappedSoFar_; }
 
  private:
@@ -118,6 +120,7 @@ class LuaHeap {
   void Keep(void* memory, size_t bytes, size_t list);
   void Unkeep(Spare* spare);
   void Discard(Spare* spare);
+  void KeepNoMoreThanTheRule();
   // The larger of 64 MB and what the interpreter holds in use.
   size_t MostKept() const;
 

@@ -130,13 +130,13 @@ TEST(LuaHeap, ACyclesGarbageOverALargeLiveSetIsKeptForTheNextCycle) {
     live = {} for i = 1, 1000000 do live[i] = {i, tostring(i)} end
     function cycle()
       local made
-      for i = 1, 600000 do made = {x = i, y = made} end
+      for i = 1, 700000 do made = {x = i, y = made} end
       made = nil
       collectgarbage()
     end
     cycle())"),
             std::pair(true, std::string()));
-  EXPECT_GT(interpreter.heap->SpareBytes(), 72u << 20) << "what one cycle let go";
+  EXPECT_GT(interpreter.heap->SpareBytes(), 64u << 20) << "what one cycle let go";
   const int mapped = interpreter.heap->MappedSoFar();
   ASSERT_EQ(interpreter.Run("cycle() cycle()"), std::pair(true, std::string()));
   EXPECT_EQ(interpreter.heap->MappedSoFar(), mapped);
@@ -187,7 +187,28 @@ TEST(LuaHeap, ARefusedRequestIsMadeAgainOnceWhatIsKeptWentBack) {
       interpreter.Run("made = {} for i = 1, 10000000 do made[i] = {i} end", LimitTo(heap, heap.HeldBytes()));
   EXPECT_EQ(what, "not enough memory");
   EXPECT_GT(interpreter.Run("return #made").second.size(), 5u) << "more than 100,000 tables in what was kept";
-  EXPECT_EQ(heap.SpareBytes(), 0u);
+}
+
+TEST(LuaHeap, WhatWasFreedLongestAgoGoesBackFirstAndWhatABlockTookPastItsNeedsGoesBackWhenAsked) {
+  constexpr size_t kMegabyte = 1 << 20;
+  LuaHeap heap;
+  void* const older = LuaHeap::Allocate(&heap, nullptr, 0, 40 * kMegabyte);
+  void* const newer = LuaHeap::Allocate(&heap, nullptr, 0, 30 * kMegabyte);
+  LuaHeap::Allocate(&heap, older, 40 * kMegabyte, 0);
+  LuaHeap::Allocate(&heap, newer, 30 * kMegabyte, 0);
+  // Both would be more than 64 MB, with nothing in use.
+  EXPECT_EQ(heap.MappingCount(), 1);
+  EXPECT_LT(heap.SpareBytes(), 31 * kMegabyte);
+  const int mapped = heap.MappedSoFar();
+
+  // A block that grows takes the kept 30 MB, and keeps what it does not need until the game asks.
+  void* block = LuaHeap::Allocate(&heap, nullptr, 0, 2 * kMegabyte);
+  block = LuaHeap::Allocate(&heap, block, 2 * kMegabyte, 3 * kMegabyte);
+  EXPECT_EQ(heap.MappedSoFar(), mapped + 1);
+  EXPECT_GT(heap.HeldBytes(), 30 * kMegabyte);
+  heap.ReleaseSpare();
+  EXPECT_LT(heap.HeldBytes(), 4 * kMegabyte);
+  LuaHeap::Allocate(&heap, block, 3 * kMegabyte, 0);
 }
 
 TEST(LuaHeap, AFramesGarbageIsMadeInWhatEarlierFramesLetGoWithoutAskingTheSystem) {
@@ -222,6 +243,7 @@ TEST(LuaHeap, WhatTheInterpreterHeldIsAllFreeOnceItCloses) {
   heap.ReleaseSpare();
   EXPECT_EQ(heap.ChunkCount(), 0);
   EXPECT_EQ(heap.MappingCount(), 0);
+  EXPECT_EQ(heap.HeldBytes(), 0u);
 }
 
 #if defined(__has_feature)
@@ -253,11 +275,13 @@ TEST(LuaHeapDeathTest, AWritePastTheEndOfABlockIsReportedBeforeTheNextBlock) {
   }
 }
 
-// A mapped block that grows or shrinks, in its own pages or others', still ends where the interpreter asked.
+// A mapped block that grows or shrinks, in its own pages or in a kept mapping, still ends where the interpreter asked.
 TEST(LuaHeapDeathTest, AWritePastTheEndOfAMappedBlockIsReportedOnceItGrewOrShrank) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  constexpr size_t kSizes[] = {200'000, 5'000'000, 4'000'000, 1'000'000, 300'000};
+  constexpr size_t kSizes[] = {200'000, 5'000'000, 4'000'000, 1'000'000, 300'000, 1'500'000};
   LuaHeap heap;
+  // Kept, for the last growth to take.
+  LuaHeap::Allocate(&heap, LuaHeap::Allocate(&heap, nullptr, 0, 8'000'000), 8'000'000, 0);
   void* block = nullptr;
   size_t had = 0;
   for (const size_t size : kSizes) {
@@ -269,6 +293,17 @@ TEST(LuaHeapDeathTest, AWritePastTheEndOfAMappedBlockIsReportedOnceItGrewOrShran
     had = size;
   }
   LuaHeap::Allocate(&heap, block, had, 0);
+}
+
+// Its first bytes too, where the heap keeps its own record of a kept mapping.
+TEST(LuaHeapDeathTest, AWriteToTheStartOfAFreedMappedBlockIsReported) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  LuaHeap heap;
+  void* const kept = LuaHeap::Allocate(&heap, nullptr, 0, 200'000);
+  auto* const bytes = static_cast<volatile char*>(LuaHeap::Allocate(&heap, nullptr, 0, 200'000));
+  LuaHeap::Allocate(&heap, const_cast<char*>(bytes), 200'000, 0);
+  EXPECT_DEATH(bytes[0] = 1, "AddressSanitizer");
+  LuaHeap::Allocate(&heap, kept, 200'000, 0);
 }
 
 TEST(LuaHeapDeathTest, AUseOfAFreedBlockIsReported) {

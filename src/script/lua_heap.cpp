@@ -61,6 +61,12 @@ void* MapPages(size_t bytes) {
   return mapped == MAP_FAILED ? nullptr : mapped;
 }
 
+// Unmapping part of a mapping splits it, which the system refuses once the process has as many mappings as it allows;
+// the pages then go back all the same, and only their addresses stay taken.
+void UnmapPages(void* pages, size_t bytes) {
+  if (munmap(pages, bytes) != 0) madvise(pages, bytes, MADV_DONTNEED);
+}
+
 #ifndef BRENIX_ADDRESS_SANITIZER
 // New chunks are carved from runs of this many bytes.
 constexpr size_t kRunBytes = 2 << 20;
@@ -76,7 +82,7 @@ std::byte* MapAligned(size_t bytes) {
   return start + head;
 }
 
-void UnmapChunk(void* chunk) { munmap(chunk, kChunkBytes); }
+void UnmapChunk(void* chunk) { UnmapPages(chunk, kChunkBytes); }
 #endif
 
 // What the interpreter may touch of a block: all that it asked for, and nothing after.
@@ -180,7 +186,7 @@ LuaHeap::~LuaHeap() { ReleaseSpare(); }
 
 void LuaHeap::ReleaseSpare() {
   while (oldest_) Discard(oldest_);
-  if (runNext_ != runEnd_) munmap(runNext_, static_cast<size_t>(runEnd_ - runNext_));
+  if (runNext_ != runEnd_) UnmapPages(runNext_, static_cast<size_t>(runEnd_ - runNext_));
   runNext_ = runEnd_ = nullptr;
   // What a grown block took beyond its needs.
   for (Mapping* mapping = inUse_; mapping; mapping = mapping->next) {
@@ -446,7 +452,7 @@ void LuaHeap::GiveMapping(Mapping* mapping) {
 void LuaHeap::Release(Mapping* mapping) {
   const size_t bytes = mapping->bytes;
   Unwatch(mapping, bytes);
-  munmap(mapping, bytes);
+  UnmapPages(mapping, bytes);
   --mappingCount_;
   heldBytes_ -= bytes;
 }

@@ -186,6 +186,7 @@ LuaHeap::~LuaHeap() { ReleaseSpare(); }
 
 void LuaHeap::ReleaseSpare() {
   while (oldest_) Discard(oldest_);
+  givenBack_ = askedAgain_ = 0;
   if (runNext_ != runEnd_) UnmapPages(runNext_, static_cast<size_t>(runEnd_ - runNext_));
   runNext_ = runEnd_ = nullptr;
   // What a grown block took beyond its needs.
@@ -308,6 +309,7 @@ LuaHeap::Chunk* LuaHeap::NewChunk(size_t sizeClass) {
   } else {
     memory = AskTheSystem(kChunkBytes, [this] { return NextChunk(); });
     if (!memory) return nullptr;
+    Took(kChunkBytes);
     ++chunkCount_;
     ++mappedSoFar_;
     heldBytes_ += kChunkBytes;
@@ -351,6 +353,7 @@ void* LuaHeap::NewMapping(size_t size) {
     mapping = static_cast<Mapping*>(AskTheSystem(bytes, [bytes] { return MapPages(bytes); }));
     if (!mapping) return nullptr;
     Watch(mapping, bytes);
+    Took(bytes);
     mapping->bytes = bytes;
     ++mappingCount_;
     ++mappedSoFar_;
@@ -395,6 +398,7 @@ void* LuaHeap::ResizeMapping(void* block, size_t oldSize, size_t newSize) {
     mapping = static_cast<Mapping*>(moved);
     mapping->bytes = bytes;
     heldBytes_ += bytes - had;
+    Took(bytes - had);
   }
   Watch(mapping, mapping->bytes);
   LinkInUse(mapping);
@@ -467,16 +471,31 @@ void LuaHeap::Keep(void* memory, size_t bytes, size_t list) {
   if (spare->next) spare->next->previous = spare;
   kept_[list] = spare;
   spareBytes_ += bytes;
-  if (bytes > MostKept()) return Discard(spare);
+  if (bytes > MostKept()) return GiveBack(spare);
   KeepNoMoreThanTheRule();
 }
 
 // Also as less comes to be in use, which a block of the C library or a shrink gives back.
 void LuaHeap::KeepNoMoreThanTheRule() {
-  while (spareBytes_ > MostKept()) Discard(oldest_);
+  while (spareBytes_ > MostKept()) GiveBack(oldest_);
 }
 
-size_t LuaHeap::MostKept() const { return std::max(kLeastKept, heldBytes_ - spareBytes_ + allocatedBytes_); }
+size_t LuaHeap::MostKept() const {
+  return std::max({kLeastKept, heldBytes_ - spareBytes_ + allocatedBytes_, askedAgain_});
+}
+
+void LuaHeap::GiveBack(Spare* spare) {
+  givenBack_ += spare->bytes;
+  Discard(spare);
+}
+
+// What the system gives the heap, up to what the rule gave back since the game last asked for all of it, is what the
+// rule should have kept, so it keeps as much more from then on.
+void LuaHeap::Took(size_t bytes) {
+  const size_t again = std::min(bytes, givenBack_);
+  givenBack_ -= again;
+  askedAgain_ += again;
+}
 
 void LuaHeap::Unkeep(Spare* spare) {
   (spare->older ? spare->older->newer : oldest_) = spare->newer;

@@ -18,10 +18,12 @@
 // A game makes garbage every frame, and a collection frees about as much as the script holds: were that given back to
 // the system at once, the next frames would fault it in again page by page. So a chunk whose blocks are all free again
 // is kept for the next that any size needs, and a freed mapping for the next block that fits in it. What is kept is
-// bounded by one rule, for chunks and mappings alike: at most the larger of 64 MB and what the interpreter holds in use
-// (its chunks and mappings with blocks out, and its blocks of the C library). Past that, what was freed longest ago
-// goes back first. So a cycle's garbage over a large live set is kept for the next cycle, and once a large live set is
-// let go, all but 64 MB of it goes back as the collector frees it. All of it goes back when the game asks
+// bounded by one rule, for chunks and mappings alike: at most the largest of 64 MB, what the interpreter holds in use
+// (its chunks and mappings with blocks out, and its blocks of the C library), and what the heap had to ask the system
+// for again after the rule gave it back. Past that, what was freed longest ago goes back first. So a cycle's garbage
+// over a large live set is kept for the next cycle, and so is a large block that each frame makes anew while little
+// else is in use, from the second time on; once a large live set is let go, all of it but 64 MB, or what was asked for
+// again, goes back as the collector frees it. All of it goes back when the game asks
 // (`ReleaseSpare`, which Device::ReleaseFreedMemory reaches through the Lua state), and before the heap answers that
 // the system has no memory: a request that the system refuses is made once more after all of it went back. A few
 // long-lived blocks among much garbage still hold their chunks: only a chunk that is wholly free is kept or given back.
@@ -120,8 +122,10 @@ class LuaHeap {
   void Keep(void* memory, size_t bytes, size_t list);
   void Unkeep(Spare* spare);
   void Discard(Spare* spare);
+  void GiveBack(Spare* spare);
+  void Took(size_t bytes);
   void KeepNoMoreThanTheRule();
-  // The larger of 64 MB and what the interpreter holds in use.
+  // The largest of 64 MB, what the interpreter holds in use and what it asked the system for again.
   size_t MostKept() const;
 
   // Of each size, the chunks that have a block to give.
@@ -136,6 +140,9 @@ class LuaHeap {
   std::byte* runNext_ = nullptr;
   std::byte* runEnd_ = nullptr;
   size_t spareBytes_ = 0;
+  // What the rule gave back since the game last asked for all of it, and what of that the heap took again.
+  size_t givenBack_ = 0;
+  size_t askedAgain_ = 0;
   size_t heldBytes_ = 0;
   // Of the blocks in the C library's heap.
   size_t allocatedBytes_ = 0;

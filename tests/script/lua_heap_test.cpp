@@ -211,6 +211,30 @@ TEST(LuaHeap, WhatWasFreedLongestAgoGoesBackFirstAndWhatABlockTookPastItsNeedsGo
   LuaHeap::Allocate(&heap, block, 3 * kMegabyte, 0);
 }
 
+// A block of 100 MB made and dropped while nothing else is in use is more than 64 MB, but once the heap had to ask the
+// system for it again it keeps it, until the game asks for everything back.
+TEST(LuaHeap, WhatTheHeapGaveBackAndAskedForAgainIsKeptFromThenOn) {
+  constexpr size_t kBlock = 100 << 20;
+  LuaHeap heap;
+  const auto round = [&heap] {
+    void* const block = LuaHeap::Allocate(&heap, nullptr, 0, kBlock);
+    ASSERT_NE(block, nullptr);
+    LuaHeap::Allocate(&heap, block, kBlock, 0);
+  };
+  round();
+  EXPECT_EQ(heap.SpareBytes(), 0u);
+  round();
+  EXPECT_GT(heap.SpareBytes(), kBlock);
+  const int mapped = heap.MappedSoFar();
+  round();
+  round();
+  EXPECT_EQ(heap.MappedSoFar(), mapped);
+
+  heap.ReleaseSpare();
+  round();
+  EXPECT_EQ(heap.SpareBytes(), 0u);
+}
+
 TEST(LuaHeap, AFramesGarbageIsMadeInWhatEarlierFramesLetGoWithoutAskingTheSystem) {
   Interpreter interpreter;
   ASSERT_EQ(interpreter.Run(R"(

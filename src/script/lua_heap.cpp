@@ -462,7 +462,7 @@ void LuaHeap::Release(Mapping* mapping) {
 }
 
 // Keeps a chunk or a mapping as the latest freed, and gives back what was freed longest ago while more is kept than
-// the rule allows. One that the rule could never keep goes back alone.
+// the rule allows. One larger than the rule now allows goes back alone.
 void LuaHeap::Keep(void* memory, size_t bytes, size_t list) {
   auto* const spare = new (memory)
       Spare{.older = newest_, .newer = nullptr, .previous = nullptr, .next = kept_[list], .bytes = bytes, .list = list};
@@ -489,7 +489,7 @@ void LuaHeap::GiveBack(Spare* spare) {
   Discard(spare);
 }
 
-// What the system gives the heap, up to what the rule gave back since the game last asked for all of it, is what the
+// What the system gives the heap, up to what the rule gave back since all that was kept last went back, is what the
 // rule should have kept, so it keeps as much more from then on.
 void LuaHeap::Took(size_t bytes) {
   const size_t again = std::min(bytes, givenBack_);

@@ -34,7 +34,7 @@
 // it reads the heap.
 //
 // Nothing here throws: a request that the system cannot meet answers null, which the interpreter raises as its own
-// "not enough memory", and the heap is then as it was.
+// "not enough memory", and every block is then as it was.
 #pragma once
 
 #include <array>
@@ -54,8 +54,8 @@ class LuaHeap {
   static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize);
 
   // Asked before the heap takes more memory, a new chunk, a mapping, the growth of a mapping or a block of the C
-  // library, with the bytes that it adds to what the heap holds: true makes that fail, as when the system has no memory
-  // left. For tests.
+  // library, with the bytes that it adds to what the heap holds (none for a block of the C library that shrinks), and
+  // again when the heap asks once more: true makes that fail, as when the system has no memory left. For tests.
   void SetRefusal(std::function<bool(size_t bytes)> refuse) { refuse_ = std::move(refuse); }
 
   // Gives back to the system every chunk and mapping that is kept for reuse.
@@ -140,7 +140,7 @@ class LuaHeap {
   std::byte* runNext_ = nullptr;
   std::byte* runEnd_ = nullptr;
   size_t spareBytes_ = 0;
-  // What the rule gave back since the game last asked for all of it, and what of that the heap took again.
+  // What the rule gave back since all that was kept last went back, and what of that the heap took again.
   size_t givenBack_ = 0;
   size_t askedAgain_ = 0;
   size_t heldBytes_ = 0;

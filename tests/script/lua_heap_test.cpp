@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -150,6 +151,14 @@ std::function<bool(size_t)> LimitTo(const LuaHeap& heap, size_t most) {
   return [&heap, most](size_t bytes) { return heap.HeldBytes() + bytes > most; };
 }
 
+// A block asked for while the system gives the heap nothing beyond what it holds.
+void* AllocateUnder(LuaHeap& heap, size_t size) {
+  heap.SetRefusal(LimitTo(heap, heap.HeldBytes()));
+  void* const block = LuaHeap::Allocate(&heap, nullptr, 0, size);
+  heap.SetRefusal(nullptr);
+  return block;
+}
+
 TEST(LuaHeap, AnArrayGrowsByMovingItsPagesSoThatItReachesTheLimitAndShrinksInPlace) {
   constexpr size_t kMegabyte = 1 << 20;
   Interpreter interpreter;
@@ -206,9 +215,35 @@ TEST(LuaHeap, WhatWasFreedLongestAgoGoesBackFirstAndWhatABlockTookPastItsNeedsGo
   block = LuaHeap::Allocate(&heap, block, 2 * kMegabyte, 3 * kMegabyte);
   EXPECT_EQ(heap.MappedSoFar(), mapped + 1);
   EXPECT_GT(heap.HeldBytes(), 30 * kMegabyte);
-  heap.ReleaseSpare();
-  EXPECT_LT(heap.HeldBytes(), 4 * kMegabyte);
+  // What the block took past its needs goes back too before the heap refuses a request, though nothing is kept.
+  void* const other = LuaHeap::Allocate(&heap, nullptr, 0, 2 * kMegabyte);
+  ASSERT_EQ(heap.SpareBytes(), 0u);
+  void* const fresh = AllocateUnder(heap, 8 * kMegabyte);
+  EXPECT_NE(fresh, nullptr);
+  EXPECT_LT(heap.HeldBytes(), 16 * kMegabyte);
+  LuaHeap::Allocate(&heap, fresh, 8 * kMegabyte, 0);
+  LuaHeap::Allocate(&heap, other, 2 * kMegabyte, 0);
   LuaHeap::Allocate(&heap, block, 3 * kMegabyte, 0);
+  heap.ReleaseSpare();
+  EXPECT_EQ(heap.HeldBytes(), 0u);
+}
+
+// As less comes to be in use, what is kept shrinks with the rule, and sizes that no system could map are refused.
+TEST(LuaHeap, WhatIsKeptFollowsWhatIsInUseDownAndTheLargestSizesAreRefused) {
+  constexpr size_t kSmall = 100'000, kLarge = 30 << 20;
+  LuaHeap heap;
+  std::vector<void*> small(1000);
+  for (void*& block : small) block = LuaHeap::Allocate(&heap, nullptr, 0, kSmall);
+  std::vector<void*> large(3);
+  for (void*& block : large) block = LuaHeap::Allocate(&heap, nullptr, 0, kLarge);
+  for (void* block : large) LuaHeap::Allocate(&heap, block, kLarge, 0);
+  EXPECT_GT(heap.SpareBytes(), 3 * kLarge) << "less than what is in use";
+  for (void* block : small) LuaHeap::Allocate(&heap, block, kSmall, 0);
+  EXPECT_LE(heap.SpareBytes(), 64u << 20);
+
+  for (const size_t size : {(size_t{1} << 46) - 10, size_t{1} << 47, SIZE_MAX}) {
+    EXPECT_EQ(LuaHeap::Allocate(&heap, nullptr, 0, size), nullptr) << size;
+  }
 }
 
 // A block of 100 MB made and dropped while nothing else is in use is more than 64 MB, but once the heap had to ask the
@@ -304,7 +339,7 @@ TEST(LuaHeapDeathTest, AWritePastTheEndOfAMappedBlockIsReportedOnceItGrewOrShran
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr size_t kSizes[] = {200'000, 5'000'000, 4'000'000, 1'000'000, 300'000, 1'500'000};
   LuaHeap heap;
-  // Kept, for the last growth to take.
+  // Kept, for the first growth to take; the others move their own pages.
   LuaHeap::Allocate(&heap, LuaHeap::Allocate(&heap, nullptr, 0, 8'000'000), 8'000'000, 0);
   void* block = nullptr;
   size_t had = 0;
@@ -319,15 +354,13 @@ TEST(LuaHeapDeathTest, AWritePastTheEndOfAMappedBlockIsReportedOnceItGrewOrShran
   LuaHeap::Allocate(&heap, block, had, 0);
 }
 
-// Its first bytes too, where the heap keeps its own record of a kept mapping.
+// Its first bytes too, just past the heap's own record of a kept mapping.
 TEST(LuaHeapDeathTest, AWriteToTheStartOfAFreedMappedBlockIsReported) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   LuaHeap heap;
-  void* const kept = LuaHeap::Allocate(&heap, nullptr, 0, 200'000);
   auto* const bytes = static_cast<volatile char*>(LuaHeap::Allocate(&heap, nullptr, 0, 200'000));
   LuaHeap::Allocate(&heap, const_cast<char*>(bytes), 200'000, 0);
   EXPECT_DEATH(bytes[0] = 1, "AddressSanitizer");
-  LuaHeap::Allocate(&heap, kept, 200'000, 0);
 }
 
 TEST(LuaHeapDeathTest, AUseOfAFreedBlockIsReported) {
